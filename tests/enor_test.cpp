@@ -1,0 +1,152 @@
+#include "enor.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Fixture(const char* name)
+{
+    return std::string(FIXTURES) + name;
+}
+
+// Walks a file the way the driver does and collects every element.
+std::vector<std::int32_t> Elements(const char* name)
+{
+    Felsorolo t;
+    t.Nyit(Fixture(name));
+    std::vector<std::int32_t> v;
+    for (t.First(); !t.End(); t.Next())
+        v.push_back(t.Current());
+    t.Zar();
+    return v;
+}
+
+using V = std::vector<std::int32_t>;
+
+TEST(Felsorolo, OneLineWithoutLineFeed)
+{
+    Felsorolo t;
+    t.Nyit(Fixture("one_line.txt"));
+    t.First();
+    EXPECT_FALSE(t.End());
+    EXPECT_EQ(t.Current(), 5);
+    EXPECT_FALSE(t.End()); // looking twice changes nothing
+    EXPECT_EQ(t.Current(), 5);
+    t.Next();
+    EXPECT_TRUE(t.End());
+    EXPECT_EQ(t.Current(), 5);
+    t.Next(); // past the end it stays at the end
+    EXPECT_TRUE(t.End());
+    EXPECT_EQ(t.Current(), 5);
+}
+
+TEST(Felsorolo, SecondFirstFetchesTheNextLine)
+{
+    Felsorolo t;
+    t.Nyit(Fixture("blank_line.txt"));
+    t.First();
+    EXPECT_EQ(t.Current(), 3);
+    t.First();
+    EXPECT_FALSE(t.End());
+    EXPECT_EQ(t.Current(), 0);
+}
+
+TEST(Felsorolo, EmptyFileHasNoElementAndCurrentIsZero)
+{
+    Felsorolo t;
+    t.Nyit(Fixture("empty.txt"));
+    t.First();
+    EXPECT_TRUE(t.End());
+    EXPECT_EQ(t.Current(), 0);
+}
+
+struct FileCase {
+    const char* file;
+    V elements;
+};
+
+void PrintTo(const FileCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
+
+class Files : public testing::TestWithParam<FileCase> {};
+
+TEST_P(Files, GiveTheirLines)
+{
+    EXPECT_EQ(Elements(GetParam().file), GetParam().elements);
+}
+
+INSTANTIATE_TEST_SUITE_P(Felsorolo, Files, testing::Values(
+    FileCase{"blank_line.txt", V{3, 0, 4}},
+    FileCase{"lf.txt", V{12, -7, 0, 8, 3}},
+    FileCase{"crlf.txt", V{12, -7, 0, 8, 3}},
+    FileCase{"final_lf.txt", V{5, 3, 8}},
+    FileCase{"empty.txt", V{}},
+    FileCase{"bom.txt", V{5, 3, 8}},
+    FileCase{"bom_only.txt", V{}},
+    FileCase{"partial_bom.txt", V{0, 5}},
+    FileCase{"bom_second_line.txt", V{1, 0}}));
+
+struct Conversion {
+    std::string line;
+    std::int32_t value;
+};
+
+void PrintTo(const Conversion& c, std::ostream* os)
+{
+    *os << testing::PrintToString(c.line) << " -> " << c.value;
+}
+
+class Ertekek : public testing::TestWithParam<Conversion> {};
+
+TEST_P(Ertekek, FollowAtoiAndSaturate)
+{
+    EXPECT_EQ(Ertek(GetParam().line), GetParam().value) << '"' << GetParam().line << '"';
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(Lines, Ertekek, testing::Values(
+    // atoi's rules
+    Conversion{"  42abc", 42},
+    Conversion{"-7", -7},
+    Conversion{"+3", 3},
+    Conversion{"4 5", 4},
+    Conversion{"3.9", 3},
+    Conversion{"abc", 0},
+    Conversion{"", 0},
+    Conversion{"8\r", 8},
+    Conversion{"\t\n\v\f\r 6", 6},
+    Conversion{"\xA0" "6", 0},   // not C-locale white space
+    Conversion{"- 5", 0},
+    Conversion{"+-5", 0},
+    Conversion{"--5", 0},
+    Conversion{"-", 0},
+    Conversion{"-0", 0},
+    Conversion{"12\0" "34"s, 12},
+    Conversion{"\0" "34"s, 0},
+    Conversion{"\xEF\xBB\xBF" "5", 0},
+    // the 32-bit range and beyond
+    Conversion{"2147483647", INT32_MAX},
+    Conversion{"2147483648", INT32_MAX},
+    Conversion{"4294967296", INT32_MAX},
+    Conversion{"9999999999", INT32_MAX},
+    Conversion{"99999999999999999999999999", INT32_MAX},
+    Conversion{"-2147483648", INT32_MIN},
+    Conversion{"-2147483649", INT32_MIN},
+    Conversion{"-99999999999999999999999999", INT32_MIN},
+    Conversion{"1000000000", 1000000000},
+    Conversion{"-1000000000", -1000000000},
+    // leading zeros never count as digits of the magnitude
+    Conversion{"000000000000000000002", 2},
+    Conversion{"-00000000000002147483648", INT32_MIN},
+    Conversion{"00000000000002147483647", INT32_MAX},
+    Conversion{"000000000000", 0}));
+
+} // namespace

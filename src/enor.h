@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
-#include <string_view>
 
 enum Statusz { norm, abnorm };
 
@@ -27,6 +26,6 @@ public:
 };
 
 // The value of one line by atoi's rules, saturated to the 32-bit range.
-std::int32_t Ertek(std::string_view sor);
+std::int32_t Ertek(const std::string& sor);
 
 #endif

@@ -143,10 +143,36 @@ INSTANTIATE_TEST_SUITE_P(Lines, Ertekek, testing::Values(
     Conversion{"-99999999999999999999999999", INT32_MIN},
     Conversion{"1000000000", 1000000000},
     Conversion{"-1000000000", -1000000000},
+    // nine and ten digits, the common case, and near misses of it
+    Conversion{"123456789", 123456789},
+    Conversion{"-123456789", -123456789},
+    Conversion{"1234567890", 1234567890},
+    Conversion{"-1234567890", -1234567890},
+    Conversion{"9999999999", INT32_MAX},
+    Conversion{"-9999999999", INT32_MIN},
+    Conversion{"12345678", 12345678},
+    Conversion{"-12345678", -12345678},
+    Conversion{"12345678901", INT32_MAX},
+    Conversion{"+123456789", 123456789},
+    Conversion{" 123456789", 123456789},
+    Conversion{"123456789x", 123456789},
+    Conversion{"12345678x9", 12345678},
+    Conversion{"1x34567890", 1},
+    Conversion{"1234 56789", 1234},
+    Conversion{"123456789\r", 123456789},
+    Conversion{"-123456789\r", -123456789},
+    Conversion{"12345\0" "7890"s, 12345},
+    Conversion{"--12345678", 0},
+    Conversion{"-+12345678", 0},
+    Conversion{"\xB9" "23456789", 0}, // bytes just past '9' and below '0'
+    Conversion{"1234567:", 1234567},
+    Conversion{"/12345678", 0},
     // leading zeros never count as digits of the magnitude
     Conversion{"000000000000000000002", 2},
     Conversion{"-00000000000002147483648", INT32_MIN},
     Conversion{"00000000000002147483647", INT32_MAX},
-    Conversion{"000000000000", 0}));
+    Conversion{"000000000000", 0},
+    Conversion{"0000000012", 12},
+    Conversion{"-0000000012", -12}));
 
 } // namespace

@@ -1,0 +1,28 @@
+// Writes N lines of deterministic pseudo-random integers to standard output:
+// "uniform" spans the whole 32-bit signed range, "small" is 0 to 999.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3 || (std::strcmp(argv[2], "uniform") != 0 && std::strcmp(argv[2], "small") != 0)) {
+        std::fprintf(stderr, "usage: gen N uniform|small\n");
+        return 2;
+    }
+    const unsigned long long n = std::strtoull(argv[1], nullptr, 10);
+    const bool small = std::strcmp(argv[2], "small") == 0;
+    std::uint64_t s = 0x9E3779B97F4A7C15u;
+    for (unsigned long long i = 0; i < n; ++i) {
+        // splitmix64: tiny, and the same numbers on every platform
+        std::uint64_t z = (s += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        z ^= z >> 31;
+        const long long v = small ? static_cast<long long>(z % 1000)
+                                  : static_cast<long long>(static_cast<std::int32_t>(z >> 32));
+        std::printf("%lld\n", v);
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

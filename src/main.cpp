@@ -20,5 +20,6 @@ int main()
     }
     t.Zar();
     std::cout << "kuszob szam:" << db << '\n' << std::flush;
-    return 0;
+    // A result that never reached its reader must not pass for success.
+    return std::cout ? 0 : 1;
 }

@@ -39,7 +39,7 @@ enum class Kind { file, missing, directory, proc_mem };
 
 // Prepares adat.txt in a fresh directory and runs the program there; its
 // output goes beside that directory so that the program sees only adat.txt.
-Result RunIn(Kind kind, const std::string& data)
+Result RunIn(Kind kind, const std::string& data, const std::string& out = "")
 {
     const std::string base = (std::filesystem::temp_directory_path() / "kuszob-e2e-XXXXXX").string();
     std::vector<char> tmpl(base.begin(), base.end());
@@ -66,8 +66,8 @@ Result RunIn(Kind kind, const std::string& data)
     }
     Result r{"", "could not prepare adat.txt", -1};
     if (ok) {
-        const std::string cmd = "cd '" + dir + "' && '" KUSZOB "' </dev/null >'" + top +
-                                "/out' 2>'" + top + "/err'";
+        const std::string cmd = "cd '" + dir + "' && '" KUSZOB "' </dev/null " +
+                                (out.empty() ? ">'" + top + "/out'" : out) + " 2>'" + top + "/err'";
         const int rc = std::system(cmd.c_str());
         r = {Slurp(top + "/out"), Slurp(top + "/err"), WIFEXITED(rc) ? WEXITSTATUS(rc) : -1};
     }
@@ -125,5 +125,18 @@ INSTANTIATE_TEST_SUITE_P(E2e, Program, testing::Values(
     Case{"directory", Kind::directory, "", kMessage, 1},
     Case{"proc_self_mem", Kind::proc_mem, "", kMessage, 1}),
     [](const testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+// When the result line cannot be written there is nowhere to say so, but
+// the exit status must not claim success.
+class LostOutput : public testing::TestWithParam<const char*> {};
+
+TEST_P(LostOutput, FailsTheRun)
+{
+    const Result r = RunIn(Kind::file, "1\n2\n", GetParam());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, LostOutput, testing::Values(">/dev/full", ">&-"));
 
 } // namespace

@@ -1,0 +1,78 @@
+// Every input is the bytes of a data file: what Felsorolo delivers, and the
+// count the driver makes of it, must agree with a model of the file format.
+#include "enor.h"
+#include "oracle.h"
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Lines split on line feeds; a final line feed starts no line; a byte order
+// mark at the very start is not part of the first line.
+std::vector<std::int32_t> Model(std::string_view rest)
+{
+    std::vector<std::int32_t> v;
+    if (rest.substr(0, 3) == "\xEF\xBB\xBF")
+        rest.remove_prefix(3);
+    while (!rest.empty()) {
+        const std::size_t lf = rest.find('\n');
+        v.push_back(Oracle(std::string(rest.substr(0, lf))));
+        if (lf == std::string_view::npos)
+            break;
+        rest.remove_prefix(lf + 1);
+    }
+    return v;
+}
+
+// The driver's count, as the entry makes it.
+std::int64_t Count(const std::vector<std::int32_t>& v)
+{
+    std::int64_t db = 0;
+    for (std::size_t i = 1, max = 0; i < v.size(); ++i)
+        if (v[i] > v[max]) {
+            ++db;
+            max = i;
+        }
+    return db;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / ("kuszob-fuzz-" + std::to_string(getpid()))).string();
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (!(std::ofstream(path, std::ios::binary) << bytes))
+        std::abort();
+
+    Felsorolo t;
+    t.Nyit(path);
+    std::vector<std::int32_t> got;
+    std::int64_t db = 0;
+    t.First();
+    std::int32_t max = t.Current();
+    while (!t.End()) {
+        got.push_back(t.Current());
+        if (t.Current() > max) {
+            ++db;
+            max = t.Current();
+        }
+        t.Next();
+    }
+    t.Zar();
+
+    const std::vector<std::int32_t> want = Model(bytes);
+    if (got != want || db != Count(want))
+        std::abort();
+    return 0;
+}

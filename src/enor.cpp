@@ -60,7 +60,8 @@ std::int32_t Felsorolo::Current() const
 void Felsorolo::Read()
 {
     std::string sor;
-    if (std::getline(x, sor, '\n')) {
+    std::getline(x, sor, '\n');
+    if (!x.fail()) {
         sx = norm;
         dx = Ertek(sor);
     } else if (x.eof() && !x.bad()) {

@@ -1,7 +1,9 @@
 #ifndef ENOR_H
 #define ENOR_H
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -25,7 +27,136 @@ public:
     void Read();
 };
 
+// Writes the message for a data file that cannot be opened or read and ends
+// the process with exit status 1.
+[[noreturn]] void Hiba();
+
+// The operations that run once per element are defined here, inline, so that
+// the driver's loop compiles into one piece: a call per line would cost 3% of
+// the program's instructions and more of its time (see bench/).
+
+namespace enor {
+
+// Eight bytes as one number, the first byte lowest. One load on the usual
+// little-endian machine; the byte order test folds away at compile time.
+inline std::uint64_t Load8(const char* p)
+{
+    std::uint64_t c;
+    std::memcpy(&c, p, sizeof c);
+    const std::uint64_t probe = 1;
+    if (*reinterpret_cast<const unsigned char*>(&probe) != 1) {
+        c = 0;
+        for (int i = 7; i >= 0; --i)
+            c = c << 8 | static_cast<unsigned char>(p[i]);
+    }
+    return c;
+}
+
+inline bool IsDigit(char c)
+{
+    return static_cast<unsigned char>(c) - unsigned{'0'} <= 9;
+}
+
+inline unsigned Digit(char c)
+{
+    return static_cast<unsigned char>(c) - unsigned{'0'};
+}
+
+// Nonzero when any of the eight bytes is not a digit: such a byte sets its
+// top bit in one of the two terms.
+inline std::uint64_t NonDigits(std::uint64_t c)
+{
+    return ((c + 0x4646464646464646u) | (c - 0x3030303030303030u)) & 0x8080808080808080u;
+}
+
+// The value of eight digit bytes.
+inline std::uint64_t Value8(std::uint64_t c)
+{
+    c -= 0x3030303030303030u;
+    c = c * 10 + (c >> 8); // two-digit values in bytes 0, 2, 4 and 6
+    // Each product weighs two of them at once; the sum lands in the top half.
+    return ((c & 0x000000FF000000FFu) * (100 + (1000000ull << 32)) +
+            ((c >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32))) >> 32;
+}
+
+} // namespace enor
+
 // The value of one line by atoi's rules, saturated to the 32-bit range.
-std::int32_t Ertek(const std::string& sor);
+// It is most of the program's own work per line, so it is written for speed
+// (see bench/). A line of nine or ten digits, with or
+// without a minus sign, as most numbers of a data file are, is read in two
+// eight-byte words and without branches, which random data would
+// mispredict. Any other line takes the general way, which stops on the
+// string's terminating NUL, a non-digit, instead of testing for the end.
+inline std::int32_t Ertek(const std::string& sor)
+{
+    using namespace enor;
+    const char* p = sor.c_str();
+    const char* const e = p + sor.size();
+
+    bool neg = *p == '-';
+    std::uint64_t v = 0;
+    const std::uint64_t ten = static_cast<std::uint64_t>(e - (p + neg) - 9); // 1: ten digits, 0: nine
+    std::uint64_t head, last;
+    if (ten <= 1 && (NonDigits(head = Load8(p + neg)) | NonDigits(last = Load8(e - 8))) == 0) {
+        // The first eight digits, then the one or two after them, which
+        // are the top bytes of the last eight.
+        const std::uint64_t l = last - 0x3030303030303030u;
+        const std::uint64_t tail = (l >> 56) + ((l >> 48 & 0xFF) * 10 & (0 - ten));
+        v = Value8(head) * (10 + 90 * ten) + tail;
+    } else {
+        while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+            ++p;
+        neg = *p == '-';
+        if (neg || *p == '+')
+            ++p;
+        while (*p == '0')
+            ++p;
+        const char* const q = p;
+        for (; IsDigit(*p); ++p)
+            v = v * 10 + Digit(*p); // wraps harmlessly past ten digits: those saturate
+        if (p - q > 10)
+            v = std::uint64_t{1} << 32;
+    }
+
+    v = std::min<std::uint64_t>(v, std::uint64_t{INT32_MAX} + neg);
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(v) * (1 - 2 * std::int64_t{neg}));
+}
+
+inline void Felsorolo::First()
+{
+    Read();
+}
+
+inline void Felsorolo::Next()
+{
+    Read();
+}
+
+inline bool Felsorolo::End() const
+{
+    return sx == abnorm;
+}
+
+inline std::int32_t Felsorolo::Current() const
+{
+    return dx;
+}
+
+inline void Felsorolo::Read()
+{
+    std::string sor;
+    std::getline(x, sor, '\n');
+    if (!x.fail()) {
+        sx = norm;
+        dx = Ertek(sor);
+    } else if (x.eof() && !x.bad()) {
+        // Nothing left; a final line feed ends the last line and starts none.
+        sx = abnorm;
+    } else {
+        // A read error must neither loop for ever nor pass for the end.
+        Hiba();
+    }
+}
 
 #endif

@@ -121,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(E2e, Program, testing::Values(
     Case{"just_above_int32", Kind::file, "-1\n2147483648\n", Count("1"), 0},
     Case{"below_int32", Kind::file, "-2147483647\n-2147483649\n", Count("0"), 0},
     Case{"leading_zeros", Kind::file, "1\n000000000000000000002\n", Count("1"), 0},
+    Case{"megabyte_line", Kind::file, "1\n" + std::string(1 << 20, '9') + "\n2\n", Count("1"), 0},
     Case{"missing", Kind::missing, "", kMessage, 1},
     Case{"directory", Kind::directory, "", kMessage, 1},
     Case{"proc_self_mem", Kind::proc_mem, "", kMessage, 1}),

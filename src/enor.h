@@ -79,14 +79,32 @@ inline std::uint64_t Value8(std::uint64_t c)
             ((c >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32))) >> 32;
 }
 
+// Nine or ten digits filling [p, e) as a number in v; false for anything
+// else. Two eight-byte words, one test for both, and no branch on the data.
+inline bool NineOrTen(const char* p, const char* e, std::uint64_t& v)
+{
+    const std::uint64_t ten = static_cast<std::uint64_t>(e - p - 9); // 1: ten digits, 0: nine
+    if (ten > 1)
+        return false;
+    const std::uint64_t head = Load8(p);
+    const std::uint64_t last = Load8(e - 8);
+    if ((NonDigits(head) | NonDigits(last)) != 0)
+        return false;
+    // The first eight digits, then the one or two after them, which are the
+    // top bytes of the last eight.
+    const std::uint64_t l = last - 0x3030303030303030u;
+    const std::uint64_t tail = (l >> 56) + ((l >> 48 & 0xFF) * 10 & (0 - ten));
+    v = Value8(head) * (10 + 90 * ten) + tail;
+    return true;
+}
+
 } // namespace enor
 
 // The value of one line by atoi's rules, saturated to the 32-bit range.
 // It is most of the program's own work per line, so it is written for speed
-// (see bench/). A line of nine or ten digits, with or
-// without a minus sign, as most numbers of a data file are, is read in two
-// eight-byte words and without branches, which random data would
-// mispredict. Any other line takes the general way, which stops on the
+// (see bench/): a line of nine or ten digits, with or without a minus sign
+// and a carriage return, as most numbers of a data file are, takes the fast
+// way above. Any other line takes the general way, which stops on the
 // string's terminating NUL, a non-digit, instead of testing for the end.
 inline std::int32_t Ertek(const std::string& sor)
 {
@@ -96,15 +114,7 @@ inline std::int32_t Ertek(const std::string& sor)
 
     bool neg = *p == '-';
     std::uint64_t v = 0;
-    const std::uint64_t ten = static_cast<std::uint64_t>(e - (p + neg) - 9); // 1: ten digits, 0: nine
-    std::uint64_t head, last;
-    if (ten <= 1 && (NonDigits(head = Load8(p + neg)) | NonDigits(last = Load8(e - 8))) == 0) {
-        // The first eight digits, then the one or two after them, which
-        // are the top bytes of the last eight.
-        const std::uint64_t l = last - 0x3030303030303030u;
-        const std::uint64_t tail = (l >> 56) + ((l >> 48 & 0xFF) * 10 & (0 - ten));
-        v = Value8(head) * (10 + 90 * ten) + tail;
-    } else {
+    if (!NineOrTen(p + neg, e, v) && !(p != e && e[-1] == '\r' && NineOrTen(p + neg, e - 1, v))) {
         while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
             ++p;
         neg = *p == '-';

@@ -114,7 +114,13 @@ inline std::int32_t Ertek(const std::string& sor)
 
     bool neg = *p == '-';
     std::uint64_t v = 0;
-    if (!NineOrTen(p + neg, e, v) && !(p != e && e[-1] == '\r' && NineOrTen(p + neg, e - 1, v))) {
+    bool fast = NineOrTen(p + neg, e, v);
+    // Files from Windows end each line in a carriage return, which the
+    // digits stop at like any text. Only lines that missed are tried again,
+    // so that lines without one pay nothing for it.
+    if (!fast && p != e && e[-1] == '\r')
+        fast = NineOrTen(p + neg, e - 1, v);
+    if (!fast) {
         while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
             ++p;
         neg = *p == '-';

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 
 // The message is single-byte Central European text (0xE1 is the letter a
 // with acute).
@@ -17,17 +18,28 @@ void Felsorolo::Nyit(std::string fname)
     if (x.fail())
         Hiba();
 
-    // Some Windows editors start a file with a UTF-8 byte order mark; it is
-    // not part of the first number. A partial mark is put back untouched.
-    static const char bom[] = "\xEF\xBB\xBF";
-    int n = 0;
-    while (n < 3 && x.peek() == static_cast<unsigned char>(bom[n])) {
+    // Editors on Windows may start a file with a mark of its encoding. The
+    // bytes are taken one at a time, so that they may arrive in any pieces
+    // (a pipe), and none is put back, which a pipe could refuse.
+    const int c = x.peek();
+    if (c != 0xEF && c != 0xFF && c != 0xFE)
+        return;
+    x.ignore();
+    const int d = x.peek();
+    if (c == 0xEF && d == 0xBB) {
         x.ignore();
-        ++n;
+        if (x.peek() == 0xBF) {
+            x.ignore(); // UTF-8: the mark is not part of the first number
+            return;
+        }
+    } else if ((c == 0xFF && d == 0xFE) || (c == 0xFE && d == 0xFF)) {
+        Hiba(); // UTF-16, whose lines are not single-byte text
     }
-    if (n < 3)
-        while (n-- > 0)
-            x.unget();
+    // A line that starts with such bytes holds no number: its value is 0
+    // whatever follows, so the rest of it goes too, but not its line feed.
+    x.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    if (!x.eof())
+        x.unget(); // the line feed was just read, so it is still buffered
 }
 
 void Felsorolo::Zar()

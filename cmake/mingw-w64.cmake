@@ -1,9 +1,11 @@
 # Cross-builds kuszob.exe for 64-bit Windows with Debian's mingw-w64
-# (g++-mingw-w64-x86-64), statically linked so that it needs no extra DLLs.
+# (g++-mingw-w64-x86-64), with the posix thread model that GoogleTest needs,
+# statically linked so that it needs no extra DLLs.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)

@@ -1,5 +1,9 @@
 // Every input is the bytes of a data file: what Felsorolo delivers, and the
 // count the driver makes of it, must agree with a model of the file format.
+// An input whose first byte has its top bit set goes, without that byte, after
+// blank lines that fill the stream buffer up to a point just short of its end
+// (the byte's low bits say how short), so that its lines cross that end.
+#include "buffer_size.h"
 #include "enor.h"
 #include "oracle.h"
 
@@ -51,7 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const std::string path =
         (std::filesystem::temp_directory_path() / ("kuszob-fuzz-" + std::to_string(getpid()))).string();
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    static const std::size_t buffer = BufferSize();
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (size > 0 && data[0] >= 0x80)
+        bytes = std::string(buffer - (data[0] & 0x7Fu) - 1, '\n') + bytes.substr(1);
     if (!(std::ofstream(path, std::ios::binary) << bytes))
         std::abort();
 

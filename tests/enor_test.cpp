@@ -1,9 +1,12 @@
+#include "buffer_size.h"
 #include "enor.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,10 +18,10 @@ std::string Fixture(const char* name)
 }
 
 // Walks a file the way the driver does and collects every element.
-std::vector<std::int32_t> Elements(const char* name)
+std::vector<std::int32_t> Elements(const std::string& path)
 {
     Felsorolo t;
-    t.Nyit(Fixture(name));
+    t.Nyit(path);
     std::vector<std::int32_t> v;
     for (t.First(); !t.End(); t.Next())
         v.push_back(t.Current());
@@ -79,7 +82,7 @@ class Files : public testing::TestWithParam<FileCase> {};
 
 TEST_P(Files, GiveTheirLines)
 {
-    EXPECT_EQ(Elements(GetParam().file), GetParam().elements);
+    EXPECT_EQ(Elements(Fixture(GetParam().file)), GetParam().elements);
 }
 
 INSTANTIATE_TEST_SUITE_P(Felsorolo, Files, testing::Values(
@@ -92,6 +95,53 @@ INSTANTIATE_TEST_SUITE_P(Felsorolo, Files, testing::Values(
     FileCase{"bom_only.txt", V{}},
     FileCase{"partial_bom.txt", V{0, 5}},
     FileCase{"bom_second_line.txt", V{1, 0}}));
+
+// The elements of a file's bytes by a route of their own: split at line
+// feeds, a final one starting no line.
+V Model(const std::string& bytes)
+{
+    V v;
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t lf = bytes.find('\n', at);
+        if (lf == std::string::npos)
+            lf = bytes.size();
+        v.push_back(Ertek(bytes.substr(at, lf - at)));
+        at = lf + 1;
+    }
+    return v;
+}
+
+// A line is taken from the stream's buffer when it ends there and through
+// the stream otherwise: wherever a line starts and however long it is, the
+// two must join exactly, with either line end and with or without a final
+// line feed.
+TEST(Felsorolo, LinesAcrossTheBufferEnd)
+{
+    const std::size_t size = BufferSize();
+    ASSERT_GT(size, 16u);
+    const std::string path = (std::filesystem::temp_directory_path() / "kuszob-enor-buffer.txt").string();
+    std::string digits;
+    for (std::size_t i = 0; i < 2 * size + 3; ++i)
+        digits += static_cast<char>('1' + i % 9);
+    for (const std::size_t length : {std::size_t{1}, std::size_t{9}, std::size_t{10}, std::size_t{11}, size / 2,
+                                     size - 1, size, size + 1, 2 * size + 3})
+        for (std::size_t start = size - 12; start <= size + 1; ++start)
+            for (const char* eol : {"\n", "\r\n"})
+                for (const bool last : {true, false}) {
+                    std::string data;
+                    while (data.size() + 3 < start)
+                        data += "-7\n";
+                    data += std::string(start - data.size() - 1, ' ') + "\n"; // a blank line
+                    data += "-" + digits.substr(0, length) + eol + "5" + eol + "-2";
+                    if (last)
+                        data += eol;
+                    ASSERT_TRUE(std::ofstream(path, std::ios::binary) << data);
+                    EXPECT_EQ(Elements(path), Model(data))
+                        << "a line of " << length << " digits at " << start << ", buffer " << size
+                        << (eol[0] == '\r' ? ", CR LF" : "") << (last ? ", final line end" : "");
+                }
+    std::filesystem::remove(path);
+}
 
 struct Conversion {
     std::string line;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -119,7 +120,8 @@ TEST(Felsorolo, LinesAcrossTheBufferEnd)
 {
     const std::size_t size = BufferSize();
     ASSERT_GT(size, 16u);
-    const std::string path = (std::filesystem::temp_directory_path() / "kuszob-enor-buffer.txt").string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("kuszob-enor-buffer-" + std::to_string(std::random_device()()))).string();
     std::string digits;
     for (std::size_t i = 0; i < 2 * size + 3; ++i)
         digits += static_cast<char>('1' + i % 9);

@@ -1,5 +1,6 @@
 // Writes N lines of deterministic pseudo-random integers to standard output:
-// "uniform" spans the whole 32-bit signed range, "small" is 0 to 999.
+// "uniform" spans the whole 32-bit signed range, "small" is 0 to 999; with
+// "crlf" the lines end as Windows text does.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -7,10 +8,12 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 3 || (std::strcmp(argv[2], "uniform") != 0 && std::strcmp(argv[2], "small") != 0)) {
-        std::fprintf(stderr, "usage: gen N uniform|small\n");
+    if (argc < 3 || argc > 4 || (std::strcmp(argv[2], "uniform") != 0 && std::strcmp(argv[2], "small") != 0) ||
+        (argc == 4 && std::strcmp(argv[3], "crlf") != 0)) {
+        std::fprintf(stderr, "usage: gen N uniform|small [crlf]\n");
         return 2;
     }
+    const char* const format = argc == 4 ? "%lld\r\n" : "%lld\n";
     const unsigned long long n = std::strtoull(argv[1], nullptr, 10);
     const bool small = std::strcmp(argv[2], "small") == 0;
     std::uint64_t s = 0x9E3779B97F4A7C15u;
@@ -22,7 +25,7 @@ int main(int argc, char** argv)
         z ^= z >> 31;
         const long long v = small ? static_cast<long long>(z % 1000)
                                   : static_cast<long long>(static_cast<std::int32_t>(z >> 32));
-        std::printf("%lld\n", v);
+        std::printf(format, v);
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

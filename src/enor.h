@@ -127,23 +127,22 @@ inline char* LineEnd(std::streambuf& b)
 // It is most of the program's own work per line, so it is written for speed
 // (see bench/): a line of nine or ten digits, with or without a minus sign
 // and a carriage return, as most numbers of a data file are, takes the fast
-// way above. Any other line takes the general way, which stops on the
-// string's terminating NUL, a non-digit, instead of testing for the end.
-inline std::int32_t Ertek(const std::string& sor)
+// way above, which reads the line's bytes at same. Any other line takes the
+// general way through sor, which stops on the string's terminating NUL, a
+// non-digit, instead of testing for the end.
+inline std::int32_t Ertek(const std::string& sor, const char* same)
 {
     using namespace enor;
-    const char* p = sor.c_str();
-    const char* const e = p + sor.size();
+    const char* const e = same + sor.size();
 
-    bool neg = *p == '-';
+    bool neg = *same == '-';
     std::uint64_t v = 0;
-    bool fast = NineOrTen(p + neg, e, v);
     // Files from Windows end each line in a carriage return, which the
-    // digits stop at like any text. Only lines that missed are tried again,
-    // so that lines without one pay nothing for it.
-    if (!fast && p != e && e[-1] == '\r')
-        fast = NineOrTen(p + neg, e - 1, v);
+    // digits stop at like any text; within a file it is there always or
+    // never, so the test costs next to no time.
+    const bool fast = NineOrTen(same + neg, e - (same != e && e[-1] == '\r'), v);
     if (!fast) {
+        const char* p = sor.c_str();
         while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
             ++p;
         neg = *p == '-';
@@ -160,6 +159,11 @@ inline std::int32_t Ertek(const std::string& sor)
 
     v = std::min<std::uint64_t>(v, std::uint64_t{INT32_MAX} + neg);
     return static_cast<std::int32_t>(static_cast<std::int64_t>(v) * (1 - 2 * std::int64_t{neg}));
+}
+
+inline std::int32_t Ertek(const std::string& sor)
+{
+    return Ertek(sor, sor.c_str());
 }
 
 inline void Felsorolo::First()
@@ -189,10 +193,14 @@ inline void Felsorolo::Read()
     // buffer, at a third of what std::getline costs per line.
     std::streambuf& b = *x.rdbuf();
     if (char* const lf = LineEnd(b)) {
-        const std::string sor(Ablak::Eleje(b), lf);
+        char* const p = Ablak::Eleje(b);
+        const std::string sor(p, lf);
         Ablak::Atlep(b, lf + 1);
         sx = norm;
-        dx = Ertek(sor);
+        // The number is read from the buffer, which holds the same bytes:
+        // the copy into sor may still be under way, and waiting for it cost
+        // nearly a third of the program's time.
+        dx = Ertek(sor, p);
         return;
     }
     // Any other line (the first, one that crosses the end of the buffer, the

@@ -160,6 +160,10 @@ class Ertekek : public testing::TestWithParam<Conversion> {};
 TEST_P(Ertekek, FollowAtoiAndSaturate)
 {
     EXPECT_EQ(Ertek(GetParam().line), GetParam().value) << '"' << GetParam().line << '"';
+    // The same bytes read where they lie in the stream's buffer, followed
+    // by the line feed and the next line rather than a NUL.
+    const std::string buffered = GetParam().line + "\n7";
+    EXPECT_EQ(Ertek(GetParam().line, buffered.data()), GetParam().value) << "from the buffer";
 }
 
 using namespace std::string_literals;

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string sor(reinterpret_cast<const char*>(data), size);
     const std::string buffered = sor + "\n7";
     const std::int32_t want = Oracle(sor);
-    if (Ertek(sor) != want || Ertek(sor, buffered.data()) != want)
+    if (Ertek(sor) != want || Ertek(buffered.data(), sor.size()) != want)
         std::abort();
     return 0;
 }

@@ -123,27 +123,27 @@ inline char* LineEnd(std::streambuf& b)
 
 } // namespace enor
 
-// The value of one line by atoi's rules, saturated to the 32-bit range.
-// It is most of the program's own work per line, so it is written for speed
-// (see bench/): a line of nine or ten digits, with or without a minus sign
-// and a carriage return, as most numbers of a data file are, takes the fast
-// way above, which reads the line's bytes at same. Any other line takes the
-// general way through sor, which stops on the string's terminating NUL, a
-// non-digit, instead of testing for the end.
-inline std::int32_t Ertek(const std::string& sor, const char* same)
+// The value of the line of n bytes at s, which a NUL or its line feed
+// follows, by atoi's rules, saturated to the 32-bit range. It is most of
+// the program's own work per line, so it is written for speed (see bench/):
+// a line of nine or ten digits, with or without a minus sign and a carriage
+// return, as most numbers of a data file are, takes the fast way above. Any
+// other line takes the general way, which stops on the byte after the
+// line, a non-digit, instead of testing for the end past the white space.
+inline std::int32_t Ertek(const char* const s, std::size_t n)
 {
     using namespace enor;
-    const char* const e = same + sor.size();
+    const char* const e = s + n;
 
-    bool neg = *same == '-';
+    bool neg = *s == '-';
     std::uint64_t v = 0;
     // Files from Windows end each line in a carriage return, which the
     // digits stop at like any text; within a file it is there always or
     // never, so the test costs next to no time.
-    const bool fast = NineOrTen(same + neg, e - (same != e && e[-1] == '\r'), v);
+    const bool fast = NineOrTen(s + neg, e - (s != e && e[-1] == '\r'), v);
     if (!fast) {
-        const char* p = sor.c_str();
-        while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+        const char* p = s;
+        while (p != e && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) // a line feed is white space
             ++p;
         neg = *p == '-';
         if (neg || *p == '+')
@@ -163,7 +163,7 @@ inline std::int32_t Ertek(const std::string& sor, const char* same)
 
 inline std::int32_t Ertek(const std::string& sor)
 {
-    return Ertek(sor, sor.c_str());
+    return Ertek(sor.c_str(), sor.size());
 }
 
 inline void Felsorolo::First()
@@ -197,10 +197,10 @@ inline void Felsorolo::Read()
         const std::string sor(p, lf);
         Ablak::Atlep(b, lf + 1);
         sx = norm;
-        // The number is read from the buffer, which holds the same bytes:
-        // the copy into sor may still be under way, and waiting for it cost
-        // nearly a third of the program's time.
-        dx = Ertek(sor, p);
+        // The number is read from the buffer, which holds the same bytes
+        // and the line feed after them: the copy into sor may still be under
+        // way, and waiting for it cost nearly a third of the program's time.
+        dx = Ertek(p, sor.size());
         return;
     }
     // Any other line (the first, one that crosses the end of the buffer, the

@@ -163,7 +163,7 @@ TEST_P(Ertekek, FollowAtoiAndSaturate)
     // The same bytes read where they lie in the stream's buffer, followed
     // by the line feed and the next line rather than a NUL.
     const std::string buffered = GetParam().line + "\n7";
-    EXPECT_EQ(Ertek(GetParam().line, buffered.data()), GetParam().value) << "from the buffer";
+    EXPECT_EQ(Ertek(buffered.data(), GetParam().line.size()), GetParam().value) << "from the buffer";
 }
 
 using namespace std::string_literals;

@@ -1,8 +1,9 @@
 // Every input is the bytes of a data file: what Felsorolo delivers, and the
 // count the driver makes of it, must agree with a model of the file format.
-// An input whose first byte has its top bit set goes, without that byte, after
-// blank lines that fill the stream buffer up to a point just short of its end
-// (the byte's low bits say how short), so that its lines cross that end.
+// An input whose first byte is 0x80 to 0xBF, which no mark of an encoding
+// starts with, goes without that byte after blank lines that fill the
+// stream buffer up to a point just short of its end (the byte's low bits say
+// how short), so that its lines cross that end.
 #include "buffer_size.h"
 #include "enor.h"
 #include "oracle.h"
@@ -21,12 +22,17 @@
 namespace {
 
 // Lines split on line feeds; a final line feed starts no line; a byte order
-// mark at the very start is not part of the first line.
+// mark at the very start is not part of the first line. A file that is one
+// line, without a line feed, starting like a mark but not one, has no
+// element: its only value would be 0, which counts for nothing.
 std::vector<std::int32_t> Model(std::string_view rest)
 {
     std::vector<std::int32_t> v;
     if (rest.substr(0, 3) == "\xEF\xBB\xBF")
         rest.remove_prefix(3);
+    else if (!rest.empty() && (rest[0] == '\xEF' || rest[0] == '\xFE' || rest[0] == '\xFF') &&
+             rest.find('\n') == std::string_view::npos)
+        return v;
     while (!rest.empty()) {
         const std::size_t lf = rest.find('\n');
         v.push_back(Oracle(std::string(rest.substr(0, lf))));
@@ -57,8 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (std::filesystem::temp_directory_path() / ("kuszob-fuzz-" + std::to_string(getpid()))).string();
     static const std::size_t buffer = BufferSize();
     std::string bytes(reinterpret_cast<const char*>(data), size);
-    if (size > 0 && data[0] >= 0x80)
-        bytes = std::string(buffer - (data[0] & 0x7Fu) - 1, '\n') + bytes.substr(1);
+    if (size > 0 && data[0] >= 0x80 && data[0] <= 0xBF)
+        bytes = std::string(buffer - (data[0] & 0x3Fu) - 1, '\n') + bytes.substr(1);
+    // UTF-16 is a bad file, which ends the process: the end-to-end tests
+    // check that.
+    if (bytes.rfind("\xFF\xFE", 0) == 0 || bytes.rfind("\xFE\xFF", 0) == 0)
+        return 0;
     if (!(std::ofstream(path, std::ios::binary) << bytes))
         std::abort();
 

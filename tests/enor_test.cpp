@@ -95,6 +95,10 @@ INSTANTIATE_TEST_SUITE_P(Felsorolo, Files, testing::Values(
     FileCase{"bom.txt", V{5, 3, 8}},
     FileCase{"bom_only.txt", V{}},
     FileCase{"partial_bom.txt", V{0, 5}},
+    // A first line that starts like a mark is 0 whatever follows; alone and
+    // without a line feed it gives no element, which counts the same.
+    FileCase{"partial_bom_alone.txt", V{}},
+    FileCase{"fe_line.txt", V{0, -3}},
     FileCase{"bom_second_line.txt", V{1, 0}}));
 
 // The elements of a file's bytes by a route of their own: split at line

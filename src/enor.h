@@ -110,12 +110,10 @@ struct Ablak : std::streambuf {
     static void Atlep(std::streambuf& b, char* p) { (b.*&Ablak::setg)((b.*&Ablak::eback)(), p, Vege(b)); }
 };
 
-// Where the next line ends when its line feed is already in b's get area;
-// null when it is not.
-inline char* LineEnd(std::streambuf& b)
+// Where the next line ends when its line feed is among the buffered bytes
+// [p, e); null when it is not.
+inline char* LineEnd(char* p, char* e)
 {
-    char* const p = Ablak::Eleje(b);
-    char* const e = Ablak::Vege(b);
     if (p == e)
         return nullptr;
     return static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
@@ -192,15 +190,15 @@ inline void Felsorolo::Read()
     // A line whose line feed is already buffered is taken straight from the
     // buffer, at a third of what std::getline costs per line.
     std::streambuf& b = *x.rdbuf();
-    if (char* const lf = LineEnd(b)) {
-        char* const p = Ablak::Eleje(b);
+    char* const p = Ablak::Eleje(b);
+    if (char* const lf = LineEnd(p, Ablak::Vege(b))) {
         const std::string sor(p, lf);
         Ablak::Atlep(b, lf + 1);
         sx = norm;
         // The number is read from the buffer, which holds the same bytes
         // and the line feed after them: the copy into sor may still be under
         // way, and waiting for it cost nearly a third of the program's time.
-        dx = Ertek(p, sor.size());
+        dx = Ertek(p, static_cast<std::size_t>(lf - p));
         return;
     }
     // Any other line (the first, one that crosses the end of the buffer, the

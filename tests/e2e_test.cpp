@@ -194,6 +194,14 @@ Result RunCase(const Case& c)
 #endif
 }
 
+// The output, exit status and empty standard error that want calls for.
+void ExpectPrints(const Result& r, const char* want)
+{
+    EXPECT_EQ(r.out, Want(want));
+    EXPECT_EQ(r.status, want == kBad ? 1 : 0);
+    EXPECT_EQ(r.err, "");
+}
+
 class Program : public testing::TestWithParam<Case> {};
 
 TEST_P(Program, PrintsExactly)
@@ -202,10 +210,7 @@ TEST_P(Program, PrintsExactly)
     if (kWindows && c.where == Where::posix)
         GTEST_SKIP() << "needs a POSIX system";
     const char* want = kWindows && c.want_windows ? c.want_windows : c.want;
-    const Result r = RunCase(c);
-    EXPECT_EQ(r.out, Want(want));
-    EXPECT_EQ(r.status, want == kBad ? 1 : 0);
-    EXPECT_EQ(r.err, "");
+    ExpectPrints(RunCase(c), want);
 }
 
 using S = std::vector<std::string>;
@@ -283,10 +288,8 @@ TEST(E2eBuffer, LinesAcrossItsEnd)
         data += "\n12345\n200\n";
         Scratch s;
         ASSERT_TRUE(Spit(s.dir / "adat.txt", data));
-        const Result r = RunProgram(s);
-        EXPECT_EQ(r.out, Want("1")) << "line starting at " << at - 1 << " of a buffer of " << size;
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.err, "");
+        SCOPED_TRACE("line starting at " + std::to_string(at - 1) + " of a buffer of " + std::to_string(size));
+        ExpectPrints(RunProgram(s), "1");
     }
 }
 
@@ -327,9 +330,7 @@ TEST_P(ReadErrors, AreABadFile)
     // The sanitizers' runtime wants to come first; here it need not.
     const Result r = RunProgram(s, "LD_PRELOAD='" FAILREAD "' KUSZOB_FAILING_READ=" + std::to_string(c.failing) +
                                 " ASAN_OPTIONS=verify_asan_link_order=0");
-    EXPECT_EQ(r.out, Want(c.want));
-    EXPECT_EQ(r.status, c.want == kBad ? 1 : 0);
-    EXPECT_EQ(r.err, "");
+    ExpectPrints(r, c.want);
 }
 
 INSTANTIATE_TEST_SUITE_P(E2e, ReadErrors, testing::Values(

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <limits>
+#include <new>
 
 // The message is single-byte Central European text (0xE1 is the letter a
 // with acute).
@@ -14,6 +15,10 @@ void Hiba()
 
 void Felsorolo::Nyit(std::string fname)
 {
+    // Memory that runs out (for the stream's buffer, or a line) leaves the
+    // file unread as surely as a read error, and must end the run the same
+    // way, not in an uncaught exception.
+    std::set_new_handler(Hiba);
     x.open(fname, std::ios_base::in);
     if (x.fail())
         Hiba();

@@ -29,8 +29,8 @@ public:
     void Read();
 };
 
-// Writes the message for a data file that cannot be opened or read and ends
-// the process with exit status 1.
+// Writes the message for a data file that cannot be opened or read, or for
+// which memory runs out, and ends the process with exit status 1.
 [[noreturn]] void Hiba();
 
 // The operations that run once per element are defined here, inline, so that

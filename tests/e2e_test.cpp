@@ -1,7 +1,8 @@
 // Runs the built program in a fresh directory and checks its standard output
 // byte for byte, its exit status and that its standard error stays empty.
-// The same cases run against the native build and, under wine, against the
-// Windows one; cases whose setup only a POSIX system has are marked so.
+// The same cases run against the native build, against the builds for other
+// processors under qemu-user and, under wine, against the Windows one; cases
+// whose setup only a POSIX system has are marked so.
 #include "buffer_size.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,19 @@ const bool kWindows = false;
 const std::string kEol = "\n";
 #endif
 
+#ifdef KUSZOB_EMULATOR
+// A program built for another processor starts through its emulator, and
+// what its loader must see goes through the emulator too: the host's own
+// loader would take LD_PRELOAD for itself.
+const std::string kStart = KUSZOB_EMULATOR " '" KUSZOB "'";
+const std::string kPreload = "QEMU_SET_ENV=LD_PRELOAD=";
+const bool kEmulated = true;
+#else
+const bool kEmulated = false;
+const std::string kStart = "'" KUSZOB "'";
+const std::string kPreload = "LD_PRELOAD=";
+#endif
+
 // An expected result that is the message, not a count.
 const char* const kBad = "bad";
 
@@ -67,6 +81,7 @@ enum class Setup {
     proc_mem,  // a link to /proc/self/mem, which cannot be read from offset 0
     fifo,      // a FIFO; a writer sends the pieces of the data with a pause between
     fifo_link, // a link to such a FIFO elsewhere
+    endless,   // a link to /dev/zero: one line that never ends
 };
 
 struct Case {
@@ -120,7 +135,7 @@ Result RunProgram(const Scratch& s, const std::string& env = "", const std::stri
                             out.string() + "\" 2>\"" + err.string() + "\"";
     const int status = std::system(cmd.c_str());
 #else
-    const std::string cmd = "cd '" + s.dir.string() + "' && " + env + " exec '" KUSZOB "' </dev/null " +
+    const std::string cmd = "cd '" + s.dir.string() + "' && " + env + " exec " + kStart + " </dev/null " +
                             (redirect.empty() ? ">'" + out.string() + "'" : redirect) + " 2>'" +
                             err.string() + "'";
     const int rc = std::system(cmd.c_str());
@@ -166,6 +181,7 @@ Result RunCase(const Case& c)
         fs::create_directory(adat);
         return RunProgram(s);
     case Setup::proc_mem:
+    case Setup::endless:
     case Setup::fifo:
     case Setup::fifo_link:
         break;
@@ -176,6 +192,14 @@ Result RunCase(const Case& c)
     if (c.setup == Setup::proc_mem) {
         fs::create_symlink("/proc/self/mem", adat);
         return RunProgram(s);
+    }
+    if (c.setup == Setup::endless) {
+        // A limit on the address space makes the line outgrow memory in a
+        // second rather than after all of the machine's. qemu-user would
+        // reserve the whole 4 GiB of a 32-bit guest, beyond that limit.
+        fs::create_symlink("/dev/zero", adat);
+        return RunProgram(s, std::string("ulimit -v 1000000 &&") +
+                                 (kEmulated && sizeof(void*) == 4 ? " QEMU_RESERVED_VA=0x20000000" : ""));
     }
     const fs::path fifo = c.setup == Setup::fifo ? adat : s.top / "pipe";
     if (mkfifo(fifo.c_str(), 0600) != 0)
@@ -261,6 +285,7 @@ INSTANTIATE_TEST_SUITE_P(E2e, Program, testing::Values(
     Case{"missing", both, Setup::missing, S{}, kBad},
     Case{"directory", both, Setup::directory, S{}, kBad},
     Case{"proc_self_mem", posix, Setup::proc_mem, S{}, kBad},
+    Case{"endless_line", posix, Setup::endless, S{}, kBad},
     // pipes, whose bytes arrive in pieces and cannot be put back
     Case{"fifo", posix, Setup::fifo, S{"12", "34\n5", "000\n"}, "1"},
     Case{"fifo_link", posix, Setup::fifo_link, S{"-5\n", "-3"}, "1"},
@@ -328,7 +353,7 @@ TEST_P(ReadErrors, AreABadFile)
     Scratch s;
     ASSERT_TRUE(Spit(s.dir / "adat.txt", data));
     // The sanitizers' runtime wants to come first; here it need not.
-    const Result r = RunProgram(s, "LD_PRELOAD='" FAILREAD "' KUSZOB_FAILING_READ=" + std::to_string(c.failing) +
+    const Result r = RunProgram(s, kPreload + "'" FAILREAD "' KUSZOB_FAILING_READ=" + std::to_string(c.failing) +
                                 " ASAN_OPTIONS=verify_asan_link_order=0");
     ExpectPrints(r, c.want);
 }
@@ -341,6 +366,60 @@ INSTANTIATE_TEST_SUITE_P(E2e, ReadErrors, testing::Values(
     ReadError{"after_the_last_byte", 3, 1, 5, kBad},
     ReadError{"after_a_full_buffer", 1, 0, 2, kBad}),
     [](const testing::TestParamInfo<ReadError>& i) { return std::string(i.param.name); });
+
+#ifndef FAILALLOC
+#define FAILALLOC "" // the allocation tests need LD_PRELOAD and the C library's own malloc
+#endif
+
+// Memory that runs out, wherever in a run, is a bad file: each run gives
+// the right count or the message, never an abort. The sweep fails each
+// allocation of a run in turn, until a run makes no more than it lets pass.
+struct Starved {
+    const char* name;
+    std::string data;
+    const char* want;
+};
+
+void PrintTo(const Starved& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class OutOfMemory : public testing::TestWithParam<Starved> {};
+
+TEST_P(OutOfMemory, IsABadFile)
+{
+    if (std::string(FAILALLOC).empty())
+        GTEST_SKIP() << "needs a POSIX build without sanitizers";
+    const Starved& c = GetParam();
+    Scratch s;
+    ASSERT_TRUE(Spit(s.dir / "adat.txt", c.data));
+    const fs::path mark = s.top / "failed";
+    int bad = 0;
+    int n = 1;
+    for (; n < 10000; ++n) {
+        fs::remove(mark);
+        const Result r = RunProgram(s, kPreload + "'" FAILALLOC "' KUSZOB_FAILING_ALLOC=" + std::to_string(n) +
+                                           " KUSZOB_ALLOC_FAILED='" + mark.string() + "'");
+        if (!fs::exists(mark)) { // the run made fewer than n allocations
+            ExpectPrints(r, c.want);
+            break;
+        }
+        SCOPED_TRACE("allocation " + std::to_string(n) + " failed");
+        ExpectPrints(r, r.out == Want(kBad) ? kBad : c.want);
+        bad += r.out == Want(kBad);
+    }
+    EXPECT_GT(n, 1) << "no allocation failed";
+    EXPECT_LT(n, 10000) << "the sweep did not end";
+    EXPECT_GT(bad, 0) << "no failed allocation gave the message";
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, OutOfMemory, testing::Values(
+    Starved{"empty", "", "0"},
+    Starved{"example", Slurp(EXAMPLE), "3"},
+    Starved{"line_of_16_bytes", "-1\n0000000000000009\n-2\n", "1"},
+    Starved{"line_of_100_kb", "-1\n" + std::string(100000, '0') + "9\n-2\n", "1"}),
+    [](const testing::TestParamInfo<Starved>& i) { return std::string(i.param.name); });
 
 // When the result line cannot be written there is nowhere to say so, but
 // the exit status must not claim success.

@@ -1,0 +1,6 @@
+# Cross-builds for Linux on aarch64 (64-bit ARM) with Debian's g++-aarch64-linux-gnu;
+# the tests run under qemu-user (Debian: qemu-user).
+set(CMAKE_SYSTEM_PROCESSOR aarch64)
+set(kuszob_triple aarch64-linux-gnu)
+set(kuszob_qemu qemu-aarch64)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

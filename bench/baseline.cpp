@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor of any design that fetches one line at a time from a file
 // stream: every line of adat.txt read into a fresh string and dropped.
 #include <fstream>

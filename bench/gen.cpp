@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes N lines of deterministic pseudo-random integers to standard output:
 // "uniform" spans the whole 32-bit signed range, "small" is 0 to 999; with
 // "crlf" the lines end as Windows text does.

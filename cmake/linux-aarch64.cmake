@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-builds for Linux on aarch64 (64-bit ARM) with Debian's g++-aarch64-linux-gnu;
 # the tests run under qemu-user (Debian: qemu-user).
 set(CMAKE_SYSTEM_PROCESSOR aarch64)

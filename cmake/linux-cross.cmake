@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The part that the Linux cross builds share; each toolchain file sets
 # kuszob_triple (Debian's name of the target, as in g++-<triple>) and
 # kuszob_qemu (qemu-user's program for it) first. The tests run under

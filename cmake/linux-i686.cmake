@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-builds for Linux on i686 (32-bit x86) with Debian's g++-i686-linux-gnu;
 # the tests run under qemu-user (Debian: qemu-user).
 set(CMAKE_SYSTEM_PROCESSOR i686)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-builds for Linux on s390x (big-endian, 64-bit) with Debian's g++-s390x-linux-gnu;
 # the tests run under qemu-user (Debian: qemu-user).
 set(CMAKE_SYSTEM_PROCESSOR s390x)

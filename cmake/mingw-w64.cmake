@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-builds kuszob.exe for 64-bit Windows with Debian's mingw-w64
 # (g++-mingw-w64-x86-64), with the posix thread model that GoogleTest needs,
 # statically linked so that it needs no extra DLLs.

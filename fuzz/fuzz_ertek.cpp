@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every input is one line: the conversion must agree with the oracle, also
 // when it reads the line's bytes from elsewhere, where a line feed and not a
 // NUL follows them, as in the stream's buffer.

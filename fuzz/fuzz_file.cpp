@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every input is the bytes of a data file: what Felsorolo delivers, and the
 // count the driver makes of it, must agree with a model of the file format.
 // An input whose first byte is 0x80 to 0xBF, which no mark of an encoding

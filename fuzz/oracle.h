@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef ORACLE_H
 #define ORACLE_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef ENOR_H
 #define ENOR_H
 

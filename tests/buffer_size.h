@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef BUFFER_SIZE_H
 #define BUFFER_SIZE_H
 

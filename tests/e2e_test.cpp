@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the built program in a fresh directory and checks its standard output
 // byte for byte, its exit status and that its standard error stays empty.
 // The same cases run against the native build, against the builds for other
@@ -71,7 +72,15 @@ bool Spit(const fs::path& path, const std::string& bytes)
     return static_cast<bool>(f << bytes) && static_cast<bool>(f.flush());
 }
 
-enum class Where { both, posix };
+#ifdef KUSZOB_SANITIZED
+const bool kSanitized = true;
+#else
+const bool kSanitized = false;
+#endif
+
+// both: every build; posix: not Windows; plain: not Windows, and not under
+// the sanitizers, whose allocator ends a run itself when memory runs out.
+enum class Where { both, posix, plain };
 
 // How adat.txt is made.
 enum class Setup {
@@ -231,8 +240,10 @@ class Program : public testing::TestWithParam<Case> {};
 TEST_P(Program, PrintsExactly)
 {
     const Case& c = GetParam();
-    if (kWindows && c.where == Where::posix)
+    if (kWindows && c.where != Where::both)
         GTEST_SKIP() << "needs a POSIX system";
+    if (kSanitized && c.where == Where::plain)
+        GTEST_SKIP() << "needs the C library's own allocator";
     const char* want = kWindows && c.want_windows ? c.want_windows : c.want;
     ExpectPrints(RunCase(c), want);
 }
@@ -240,6 +251,7 @@ TEST_P(Program, PrintsExactly)
 using S = std::vector<std::string>;
 const Where both = Where::both;
 const Where posix = Where::posix;
+const Where plain = Where::plain;
 
 INSTANTIATE_TEST_SUITE_P(E2e, Program, testing::Values(
     // the driver
@@ -285,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(E2e, Program, testing::Values(
     Case{"missing", both, Setup::missing, S{}, kBad},
     Case{"directory", both, Setup::directory, S{}, kBad},
     Case{"proc_self_mem", posix, Setup::proc_mem, S{}, kBad},
-    Case{"endless_line", posix, Setup::endless, S{}, kBad},
+    Case{"endless_line", plain, Setup::endless, S{}, kBad},
     // pipes, whose bytes arrive in pieces and cannot be put back
     Case{"fifo", posix, Setup::fifo, S{"12", "34\n5", "000\n"}, "1"},
     Case{"fifo_link", posix, Setup::fifo_link, S{"-5\n", "-3"}, "1"},
@@ -389,8 +401,10 @@ class OutOfMemory : public testing::TestWithParam<Starved> {};
 
 TEST_P(OutOfMemory, IsABadFile)
 {
-    if (std::string(FAILALLOC).empty())
-        GTEST_SKIP() << "needs a POSIX build without sanitizers";
+    if (kWindows)
+        GTEST_SKIP() << "needs a POSIX system";
+    if (kSanitized)
+        GTEST_SKIP() << "needs the C library's own allocator";
     const Starved& c = GetParam();
     Scratch s;
     ASSERT_TRUE(Spit(s.dir / "adat.txt", c.data));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "buffer_size.h"
 #include "enor.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loaded into the program with LD_PRELOAD by the allocation tests: the Nth
 // allocation (malloc, calloc or realloc, which operator new and the C
 // library use) fails, N taken from KUSZOB_FAILING_ALLOC (0 or unset: none

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loaded into the program with LD_PRELOAD by the read error tests: the Nth
 // read of a file other than the standard streams fails with EIO, N taken
 // from KUSZOB_FAILING_READ (0 or unset: none fails).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tests' entry, as GoogleTest's own but for its exit status: a run in
 // which every case was skipped, and none failed, ends with the status that
 // ctest shows as skipped; a run in which no case ran at all fails. So a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the one wine prefix that the Windows tests share, with a wine server
 # that stays up between them, or stops that server and removes the prefix.
 # Usage: wine_prefix.sh setup|cleanup PREFIX

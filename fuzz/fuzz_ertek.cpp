@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Every input is one line: the conversion must agree with the oracle, also
 // when it reads the line's bytes from elsewhere, where a line feed and not a
-// NUL follows them, as in the stream's buffer.
+// NUL follows them, as in the stream's buffer; and so must the way for a
+// number alone, wherever it takes the line, which must then end at its
+// line feed.
 #include "enor.h"
 #include "oracle.h"
 
@@ -17,5 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t want = Oracle(sor);
     if (Ertek(sor) != want || Ertek(buffered.data(), sor.size()) != want)
         std::abort();
+    const std::string ahead = sor + "\n" + std::string(17, '7');
+    std::uint64_t v = 0;
+    bool neg = false;
+    // A line in a file holds no line feed; one here would end it early.
+    if (sor.find('\n') != std::string::npos)
+        return 0;
+    if (const char* const next = enor::ShortLine(ahead.data(), v, neg)) {
+        if (next != ahead.data() + sor.size() + 1 || enor::Saturate(v, neg) != want)
+            std::abort();
+    }
     return 0;
 }

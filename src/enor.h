@@ -34,6 +34,10 @@ public:
 // which memory runs out, and ends the process with exit status 1.
 [[noreturn]] void Hiba();
 
+// Fetches a line that Felsorolo::Read does not take from the buffer itself,
+// into dx, or finds the end; returns which.
+Statusz OtherLine(std::ifstream& x, std::int32_t& dx);
+
 // The operations that run once per element are defined here, inline, so that
 // the driver's loop compiles into one piece: a call per line would cost 3% of
 // the program's instructions and more of its time (see bench/).
@@ -72,14 +76,19 @@ inline std::uint64_t NonDigits(std::uint64_t c)
     return ((c + 0x4646464646464646u) | (c - 0x3030303030303030u)) & 0x8080808080808080u;
 }
 
-// The value of eight digit bytes.
-inline std::uint64_t Value8(std::uint64_t c)
+// The value of eight bytes that each hold a digit's value, 0 to 9.
+inline std::uint64_t Value8Of(std::uint64_t c)
 {
-    c -= 0x3030303030303030u;
     c = c * 10 + (c >> 8); // two-digit values in bytes 0, 2, 4 and 6
     // Each product weighs two of them at once; the sum lands in the top half.
     return ((c & 0x000000FF000000FFu) * (100 + (1000000ull << 32)) +
             ((c >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32))) >> 32;
+}
+
+// The value of eight digit bytes.
+inline std::uint64_t Value8(std::uint64_t c)
+{
+    return Value8Of(c - 0x3030303030303030u);
 }
 
 // Nine or ten digits filling [p, e) as a number in v; false for anything
@@ -101,6 +110,61 @@ inline bool NineOrTen(const char* p, const char* e, std::uint64_t& v)
     return true;
 }
 
+// Where in the eight bytes of c the first non-digit lies (0 to 7), given
+// its NonDigits; 0 when there is none. Carries and borrows in NonDigits run
+// only toward later bytes, so the first flag is exact. The product moves
+// a byte holding 7 - i to the top: standard C++17 has no count of zeros.
+inline unsigned FirstFlag(std::uint64_t flags)
+{
+    const std::uint64_t first = (flags & (0 - flags)) >> 7; // 1 in the byte of the flag
+    return static_cast<unsigned>((first * 0x0001020304050607u) >> 56);
+}
+
+// The value of the first m digit bytes of c (m from 0 to 8): the bytes
+// after them are shifted out, and zeros, leading digits 0, come in. The
+// shift is made in two halves, as one of 64 bits would be undefined.
+inline std::uint64_t Leading(std::uint64_t c, unsigned m)
+{
+    const unsigned half = 32 - 4 * m;
+    return Value8Of((c - 0x3030303030303030u) << half << half);
+}
+
+// A line of an optional minus sign, at most ten digits and a line feed,
+// or a carriage return and a line feed, read from the 17 bytes at p
+// (which must be there) without a search for its end: the digits say where
+// the line ends, so the next line's start waits on no scan. Returns the
+// byte after the line feed and sets v to the magnitude; returns null for
+// any other line.
+inline const char* ShortLine(const char* const p, std::uint64_t& v, bool& neg)
+{
+    neg = *p == '-';
+    // Both words are loaded at once and the sign picks one by a mask, so
+    // that finding the digits' end waits for no load after the sign's.
+    const std::uint64_t pick = 0 - static_cast<std::uint64_t>(neg);
+    const std::uint64_t w = (Load8(p) & ~pick) | (Load8(p + 1) & pick);
+    const std::uint64_t flags = NonDigits(w);
+    unsigned k; // how many digits
+    if (flags != 0) {
+        k = FirstFlag(flags);
+        v = Leading(w, k);
+    } else {
+        // Nine or ten digits, as most 32-bit values have, half and half:
+        // no branch on which.
+        const char* const d = p + neg + 8;
+        const unsigned a = static_cast<unsigned char>(d[0]) - unsigned{'0'};
+        const unsigned b = static_cast<unsigned char>(d[1]) - unsigned{'0'};
+        const unsigned nine = a <= 9;
+        const unsigned ten = nine & (b <= 9);
+        k = 8 + nine + ten;
+        v = Value8(w) * (1u + 9u * nine + 90u * ten) + (a * (1u + 9u * ten)) * nine + b * ten;
+    }
+    const char* const end = p + neg + k; // the first byte after the digits
+    const unsigned cr = *end == '\r';
+    if (end[cr] != '\n')
+        return nullptr;
+    return end + cr + 1;
+}
+
 // The bytes a stream buffer has read but not yet handed out, its get area,
 // are reachable only from a derived class: a pointer to a protected member,
 // formed here, may be used on any buffer.
@@ -118,6 +182,13 @@ inline char* LineEnd(char* p, char* e)
     if (p == e)
         return nullptr;
     return static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
+}
+
+// The magnitude v with its sign, as the nearest 32-bit value.
+inline std::int32_t Saturate(std::uint64_t v, bool neg)
+{
+    v = std::min<std::uint64_t>(v, std::uint64_t{INT32_MAX} + neg);
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(v) * (1 - 2 * std::int64_t{neg}));
 }
 
 } // namespace enor
@@ -156,8 +227,7 @@ inline std::int32_t Ertek(const char* const s, std::size_t n)
             v = std::uint64_t{1} << 32;
     }
 
-    v = std::min<std::uint64_t>(v, std::uint64_t{INT32_MAX} + neg);
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(v) * (1 - 2 * std::int64_t{neg}));
+    return Saturate(v, neg);
 }
 
 inline std::int32_t Ertek(const std::string& sor)
@@ -188,35 +258,25 @@ inline std::int32_t Felsorolo::Current() const
 inline void Felsorolo::Read()
 {
     using namespace enor;
-    // A line whose line feed is already buffered is taken straight from the
-    // buffer, at a third of what std::getline costs per line.
+    // Most lines of a data file are a number alone: such a line is taken
+    // where it lies in the stream's buffer, its end found from its digits.
     std::streambuf& b = *x.rdbuf();
     char* const p = Ablak::Eleje(b);
-    if (char* const lf = LineEnd(p, Ablak::Vege(b))) {
-        const std::string sor(p, lf);
-        Ablak::Atlep(b, lf + 1);
-        sx = norm;
-        // The number is read from the buffer, which holds the same bytes
-        // and the line feed after them: the copy into sor may still be under
-        // way, and waiting for it cost nearly a third of the program's time.
-        dx = Ertek(p, static_cast<std::size_t>(lf - p));
-        return;
+    if (Ablak::Vege(b) - p >= 17) {
+        std::uint64_t v;
+        bool neg;
+        if (const char* const next = ShortLine(p, v, neg)) {
+            // At most 12 bytes before its line feed: a fixed copy of 15,
+            // which never allocates, cut to the line.
+            std::string sor(p, 15);
+            sor.erase(static_cast<std::size_t>(next - 1 - p));
+            Ablak::Atlep(b, p + (next - p));
+            sx = norm;
+            dx = Saturate(v, neg);
+            return;
+        }
     }
-    // Any other line (the first, one that crosses the end of the buffer, the
-    // last one without a line feed) and the end go through the stream, which
-    // refills the buffer and turns a read error into a state bit.
-    std::string sor;
-    std::getline(x, sor, '\n');
-    if (!x.fail()) {
-        sx = norm;
-        dx = Ertek(sor);
-    } else if (x.eof() && !x.bad()) {
-        // Nothing left; a final line feed ends the last line and starts none.
-        sx = abnorm;
-    } else {
-        // A read error must neither loop for ever nor pass for the end.
-        Hiba();
-    }
+    sx = OtherLine(x, dx);
 }
 
 #endif

@@ -130,22 +130,35 @@ TEST(Felsorolo, LinesAcrossTheBufferEnd)
     std::string digits;
     for (std::size_t i = 0; i < 2 * size + 3; ++i)
         digits += static_cast<char>('1' + i % 9);
-    for (const std::size_t length : {std::size_t{1}, std::size_t{9}, std::size_t{10}, std::size_t{11}, size / 2,
-                                     size - 1, size, size + 1, 2 * size + 3})
-        for (std::size_t start = size - 12; start <= size + 1; ++start)
+    // Lines of 1 to 11 digits, with and without a sign, and near misses of
+    // a number alone, take the way for one wherever 17 bytes are buffered,
+    // and another within 17 bytes of the end: every start within 20 bytes
+    // of the end makes them meet there.
+    std::vector<std::string> lines;
+    for (std::size_t length = 1; length <= 11; ++length) {
+        lines.push_back(digits.substr(0, length));
+        lines.push_back("-" + digits.substr(0, length));
+    }
+    for (const char* line : {"", "-", "+5", " -5", "5x", "-123456789x", "0000000012", "-00000000012", "12 3"})
+        lines.push_back(line);
+    for (const std::size_t length : {size / 2, size - 1, size, size + 1, 2 * size + 3})
+        lines.push_back("-" + digits.substr(0, length));
+    for (const std::string& line : lines)
+        for (std::size_t start = size - 20; start <= size + 1; ++start)
             for (const char* eol : {"\n", "\r\n"})
                 for (const bool last : {true, false}) {
                     std::string data;
                     while (data.size() + 3 < start)
                         data += "-7\n";
                     data += std::string(start - data.size() - 1, ' ') + "\n"; // a blank line
-                    data += "-" + digits.substr(0, length) + eol + "5" + eol + "-2";
+                    data += line + eol + "5" + eol + "-2";
                     if (last)
                         data += eol;
                     ASSERT_TRUE(std::ofstream(path, std::ios::binary) << data);
                     EXPECT_EQ(Elements(path), Model(data))
-                        << "a line of " << length << " digits at " << start << ", buffer " << size
-                        << (eol[0] == '\r' ? ", CR LF" : "") << (last ? ", final line end" : "");
+                        << "a line of " << line.size() << " bytes (" << line.substr(0, 12) << ") at " << start
+                        << ", buffer " << size << (eol[0] == '\r' ? ", CR LF" : "")
+                        << (last ? ", final line end" : "");
                 }
     std::filesystem::remove(path);
 }
@@ -169,7 +182,48 @@ TEST_P(Ertekek, FollowAtoiAndSaturate)
     // by the line feed and the next line rather than a NUL.
     const std::string buffered = GetParam().line + "\n7";
     EXPECT_EQ(Ertek(buffered.data(), GetParam().line.size()), GetParam().value) << "from the buffer";
+    // Read's own way for a number alone, where it takes the line: the line
+    // feed and 17 bytes after it are buffered.
+    const std::string ahead = GetParam().line + "\n" + std::string(17, '7');
+    std::uint64_t v = 0;
+    bool neg = false;
+    if (const char* const next = enor::ShortLine(ahead.data(), v, neg)) {
+        EXPECT_EQ(next - ahead.data(), static_cast<std::ptrdiff_t>(GetParam().line.size() + 1)) << "its end";
+        EXPECT_EQ(enor::Saturate(v, neg), GetParam().value) << "by the way for a number alone";
+    }
 }
+
+// Which lines that way takes: an optional minus sign, at most ten digits,
+// then LF or CR LF; any other goes the general way, which must not be
+// skipped for them.
+struct Taken {
+    std::string line;
+    bool taken;
+};
+
+void PrintTo(const Taken& c, std::ostream* os)
+{
+    *os << testing::PrintToString(c.line) << (c.taken ? " taken" : " not taken");
+}
+
+class ShortLines : public testing::TestWithParam<Taken> {};
+
+TEST_P(ShortLines, AreTakenExactly)
+{
+    const std::string ahead = GetParam().line + std::string(17, '7');
+    std::uint64_t v = 0;
+    bool neg = false;
+    EXPECT_EQ(enor::ShortLine(ahead.data(), v, neg) != nullptr, GetParam().taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ShortLines, testing::Values(
+    Taken{"5\n", true}, Taken{"-5\n", true}, Taken{"\n", true}, Taken{"-\n", true},
+    Taken{"12345678\n", true}, Taken{"123456789\n", true}, Taken{"1234567890\n", true},
+    Taken{"-1234567890\r\n", true}, Taken{"9999999999\n", true}, Taken{"0000000012\n", true},
+    Taken{"12345678901\n", false}, Taken{"-12345678901\n", false}, Taken{"+5\n", false},
+    Taken{" 5\n", false}, Taken{"5 \n", false}, Taken{"5x\n", false}, Taken{"123456789x\n", false},
+    Taken{"--5\n", false}, Taken{"5\r\r\n", false}, Taken{"5\r", false}, Taken{"\r5\n", false},
+    Taken{"00000000012\n", false}, Taken{"12345678\r9\n", false}));
 
 using namespace std::string_literals;
 

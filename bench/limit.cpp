@@ -9,6 +9,7 @@
 #include "enor.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -17,29 +18,34 @@
 namespace {
 
 const std::size_t kBlock = 1 << 20;
-const std::size_t kAhead = 32; // bytes the conversion may load past a line
+const std::size_t kBack = 16; // bytes the conversion may load before a line
 
-// The value of the line [s, e), which a line feed or a NUL follows.
+// The value of the line [s, e), which a line feed or a NUL follows and 16
+// readable bytes precede. The digits are taken from the two words that end
+// where they end, and the bytes before them masked: no branch on how many
+// there are. Any line but a sign and up to 16 digits goes to Ertek.
 std::int32_t Value(const char* s, const char* e)
 {
     using namespace enor;
     const char* const t = e - (e != s && e[-1] == '\r');
     const bool neg = *s == '-';
-    const char* const d = s + neg;
-    if (t - d >= 1 && t - d <= 10) {
-        // Up to ten digits in two words: the flags of the bytes past them
-        // are shifted out, as are the bytes themselves.
-        const unsigned n = static_cast<unsigned>(t - d);
-        const unsigned a = std::min(n, 8u);
-        const unsigned r = n - a;
-        const std::uint64_t w0 = Load8(d);
-        const std::uint64_t w1 = Load8(d + 8);
-        const unsigned ha = 32 - 4 * a;
-        const unsigned hr = 32 - 4 * r;
-        if (((NonDigits(w0) << ha << ha) | (NonDigits(w1) << hr << hr)) == 0) {
-            const std::uint64_t scale = 1u + 9u * (r >= 1) + 90u * (r >= 2);
-            return Saturate(Leading(w0, a) * scale + Leading(w1, r), neg);
-        }
+    const std::ptrdiff_t n = t - s - neg;
+    if (n >= 1 && n <= 16) {
+        const unsigned k = static_cast<unsigned>(n);
+        const unsigned lo = std::min(k, 8u);
+        const unsigned hi = k - lo;
+        // The last m bytes of a word, the bytes before them made '0', so
+        // that they neither count nor carry into the digits. The shift is
+        // made in two halves, as one of 64 bits would be undefined.
+        const auto last = [](std::uint64_t w, unsigned m) {
+            const unsigned half = 32 - 4 * m;
+            const std::uint64_t keep = ~std::uint64_t{0} >> half >> half << half << half;
+            return (w & keep) | (0x3030303030303030u & ~keep);
+        };
+        const std::uint64_t a = last(Load8(t - 16), hi);
+        const std::uint64_t b = last(Load8(t - 8), lo);
+        if ((NonDigits(a) | NonDigits(b)) == 0)
+            return Saturate(Value8(a) * 100000000u + Value8(b), neg);
     }
     return Ertek(s, static_cast<std::size_t>(e - s));
 }
@@ -53,7 +59,7 @@ int main()
         std::fputs("Hib\xE1s f\xE1jl\n", stdout);
         return 1;
     }
-    std::vector<char> buf(kBlock + kAhead);
+    std::vector<char> buf(kBack + kBlock + 1); // the data starts at kBack
     std::size_t held = 0; // bytes of a line begun in the block before
     bool first = true;
     std::int32_t max = 0;
@@ -67,16 +73,17 @@ int main()
         }
     };
     for (;;) {
-        if (buf.size() < held + kBlock + kAhead)
-            buf.resize(held + kBlock + kAhead); // a line longer than a block
-        const std::size_t got = std::fread(buf.data() + held, 1, kBlock, f);
+        if (buf.size() < kBack + held + kBlock + 1)
+            buf.resize(kBack + held + kBlock + 1); // a line longer than a block
+        char* const data = buf.data() + kBack;
+        const std::size_t got = std::fread(data + held, 1, kBlock, f);
         if (got == 0 && std::ferror(f)) {
             std::fputs("Hib\xE1s f\xE1jl\n", stdout);
             return 1;
         }
-        char* const end = buf.data() + held + got;
-        std::memset(end, 0, kAhead); // what a conversion loads past the data
-        char* p = buf.data();
+        char* const end = data + held + got;
+        *end = 0; // the last line may end without a line feed
+        char* p = data;
         while (char* const lf = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) {
             take(p, lf);
             p = lf + 1;
@@ -87,7 +94,7 @@ int main()
             break;
         }
         held = static_cast<std::size_t>(end - p);
-        std::memmove(buf.data(), p, held);
+        std::memmove(data, p, held);
     }
     std::fclose(f);
     std::printf("kuszob szam:%lld\n", static_cast<long long>(db));

@@ -130,16 +130,17 @@ inline std::uint64_t Leading(std::uint64_t c, unsigned m)
 }
 
 // A line of an optional minus sign, at most ten digits and a line feed,
-// or a carriage return and a line feed, read from the 17 bytes at p
-// (which must be there) without a search for its end: the digits say where
-// the line ends, so the next line's start waits on no scan. Returns the
-// byte after the line feed and sets v to the magnitude; returns null for
-// any other line.
+// or a carriage return and a line feed, read from the bytes at p, of which
+// there must be 17 (it reads at most 13), without a search for its end:
+// the digits say where the line ends, so the next line's start waits on no
+// scan. Returns the byte after the line feed and sets v to the magnitude;
+// returns null for any other line.
 inline const char* ShortLine(const char* const p, std::uint64_t& v, bool& neg)
 {
     neg = *p == '-';
-    // Both words are loaded at once and the sign picks one by a mask, so
-    // that finding the digits' end waits for no load after the sign's.
+    // The words at p and p + 1 are loaded at once and the sign picks one by
+    // a mask, so that finding the digits' end waits for no load after the
+    // sign's.
     const std::uint64_t pick = 0 - static_cast<std::uint64_t>(neg);
     const std::uint64_t w = (Load8(p) & ~pick) | (Load8(p + 1) & pick);
     const std::uint64_t flags = NonDigits(w);

@@ -135,7 +135,7 @@ inline std::uint64_t Leading(std::uint64_t c, unsigned m)
 // the digits say where the line ends, so the next line's start waits on no
 // scan. Returns the byte after the line feed and sets v to the magnitude;
 // returns null for any other line.
-inline const char* ShortLine(const char* const p, std::uint64_t& v, bool& neg)
+inline char* ShortLine(char* const p, std::uint64_t& v, bool& neg)
 {
     neg = *p == '-';
     // The words at p and p + 1 are loaded at once and the sign picks one by
@@ -159,7 +159,7 @@ inline const char* ShortLine(const char* const p, std::uint64_t& v, bool& neg)
         k = 8 + nine + ten;
         v = Value8(w) * (1u + 9u * nine + 90u * ten) + (a * (1u + 9u * ten)) * nine + b * ten;
     }
-    const char* const end = p + neg + k; // the first byte after the digits
+    char* const end = p + neg + k; // the first byte after the digits
     const unsigned cr = *end == '\r';
     if (end[cr] != '\n')
         return nullptr;
@@ -266,12 +266,12 @@ inline void Felsorolo::Read()
     if (Ablak::Vege(b) - p >= 17) {
         std::uint64_t v;
         bool neg;
-        if (const char* const next = ShortLine(p, v, neg)) {
+        if (char* const next = ShortLine(p, v, neg)) {
             // At most 12 bytes before its line feed: a fixed copy of 15,
             // which never allocates, cut to the line.
             std::string sor(p, 15);
             sor.erase(static_cast<std::size_t>(next - 1 - p));
-            Ablak::Atlep(b, p + (next - p));
+            Ablak::Atlep(b, next);
             sx = norm;
             dx = Saturate(v, neg);
             return;

@@ -82,6 +82,19 @@ const bool kSanitized = false;
 // the sanitizers, whose allocator ends a run itself when memory runs out.
 enum class Where { both, posix, plain };
 
+// Why this build cannot set up a case meant for where; null when it can.
+const char* Unable(Where where)
+{
+    if (kWindows && where != Where::both)
+        return "needs a POSIX system";
+    if (kSanitized && where == Where::plain)
+        return "needs the C library's own allocator";
+    return nullptr;
+}
+
+// The tables' instances are named by their cases' names.
+const auto kByName = [](const auto& info) { return std::string(info.param.name); };
+
 // How adat.txt is made.
 enum class Setup {
     file,      // holds the data
@@ -240,10 +253,8 @@ class Program : public testing::TestWithParam<Case> {};
 TEST_P(Program, PrintsExactly)
 {
     const Case& c = GetParam();
-    if (kWindows && c.where != Where::both)
-        GTEST_SKIP() << "needs a POSIX system";
-    if (kSanitized && c.where == Where::plain)
-        GTEST_SKIP() << "needs the C library's own allocator";
+    if (const char* why = Unable(c.where))
+        GTEST_SKIP() << why;
     const char* want = kWindows && c.want_windows ? c.want_windows : c.want;
     ExpectPrints(RunCase(c), want);
 }
@@ -308,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(E2e, Program, testing::Values(
     Case{"fifo_partial_bom_alone", posix, Setup::fifo, S{"\xEF\xBB"}, "0"},
     Case{"fifo_utf16le", posix, Setup::fifo, S{"\xFF", "\xFE" "5\0\n\0"s}, kBad},
     Case{"fifo_utf16be", posix, Setup::fifo, S{"\xFE", "\xFF\0" "5\0\n"s}, kBad}),
-    [](const testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+    kByName);
 
 // Lines that cross the end of the stream buffer, wherever the crossing
 // falls: a line split in two, or its first part lost, would count 123 and
@@ -353,8 +364,8 @@ class ReadErrors : public testing::TestWithParam<ReadError> {};
 
 TEST_P(ReadErrors, AreABadFile)
 {
-    if (kWindows)
-        GTEST_SKIP() << "needs a POSIX system";
+    if (const char* why = Unable(Where::posix))
+        GTEST_SKIP() << why;
     const ReadError& c = GetParam();
     const std::size_t size = c.buffers * BufferSize() + static_cast<std::size_t>(c.extra);
     std::string data;
@@ -377,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(E2e, ReadErrors, testing::Values(
     ReadError{"last_byte", 3, 1, 4, kBad},
     ReadError{"after_the_last_byte", 3, 1, 5, kBad},
     ReadError{"after_a_full_buffer", 1, 0, 2, kBad}),
-    [](const testing::TestParamInfo<ReadError>& i) { return std::string(i.param.name); });
+    kByName);
 
 #ifndef FAILALLOC
 #define FAILALLOC "" // the allocation tests need LD_PRELOAD and the C library's own malloc
@@ -401,10 +412,8 @@ class OutOfMemory : public testing::TestWithParam<Starved> {};
 
 TEST_P(OutOfMemory, IsABadFile)
 {
-    if (kWindows)
-        GTEST_SKIP() << "needs a POSIX system";
-    if (kSanitized)
-        GTEST_SKIP() << "needs the C library's own allocator";
+    if (const char* why = Unable(Where::plain))
+        GTEST_SKIP() << why;
     const Starved& c = GetParam();
     Scratch s;
     ASSERT_TRUE(Spit(s.dir / "adat.txt", c.data));
@@ -433,7 +442,7 @@ INSTANTIATE_TEST_SUITE_P(E2e, OutOfMemory, testing::Values(
     Starved{"example", Slurp(EXAMPLE), "3"},
     Starved{"line_of_16_bytes", "-1\n0000000000000009\n-2\n", "1"},
     Starved{"line_of_100_kb", "-1\n" + std::string(100000, '0') + "9\n-2\n", "1"}),
-    [](const testing::TestParamInfo<Starved>& i) { return std::string(i.param.name); });
+    kByName);
 
 // When the result line cannot be written there is nowhere to say so, but
 // the exit status must not claim success.
@@ -441,8 +450,8 @@ class LostOutput : public testing::TestWithParam<const char*> {};
 
 TEST_P(LostOutput, FailsTheRun)
 {
-    if (kWindows)
-        GTEST_SKIP() << "needs a POSIX system";
+    if (const char* why = Unable(Where::posix))
+        GTEST_SKIP() << why;
     Scratch s;
     ASSERT_TRUE(Spit(s.dir / "adat.txt", "1\n2\n"));
     const Result r = RunProgram(s, "", GetParam());

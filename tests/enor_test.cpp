@@ -184,7 +184,7 @@ TEST_P(Ertekek, FollowAtoiAndSaturate)
     EXPECT_EQ(Ertek(buffered.data(), GetParam().line.size()), GetParam().value) << "from the buffer";
     // Read's own way for a number alone, where it takes the line: the line
     // feed and 17 bytes after it are buffered.
-    const std::string ahead = GetParam().line + "\n" + std::string(17, '7');
+    std::string ahead = GetParam().line + "\n" + std::string(17, '7');
     std::uint64_t v = 0;
     bool neg = false;
     if (const char* const next = enor::ShortLine(ahead.data(), v, neg)) {
@@ -210,7 +210,7 @@ class ShortLines : public testing::TestWithParam<Taken> {};
 
 TEST_P(ShortLines, AreTakenExactly)
 {
-    const std::string ahead = GetParam().line + std::string(17, '7');
+    std::string ahead = GetParam().line + std::string(17, '7');
     std::uint64_t v = 0;
     bool neg = false;
     EXPECT_EQ(enor::ShortLine(ahead.data(), v, neg) != nullptr, GetParam().taken);

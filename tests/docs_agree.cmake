@@ -1,0 +1,38 @@
+# SPDX-License-Identifier: MIT
+# The English and the Hungarian documents must say the same facts that a
+# user acts on: each named file must hold each fact meant for its kind.
+# Usage: cmake -DROOT=<source dir> -P tests/docs_agree.cmake
+cmake_policy(VERSION 3.20)
+set(message "Hibás fájl")
+set(everywhere "kuszob szam:2" "kuszob szam:3" "${message}" "chcp 1250" "UTF-16" "1 500" "3,9")
+set(readmes_and_pages "0xE1" "iconv -f windows-1250")
+set(readmes_and_guides "adat.txt.txt")
+
+set(readmes README.md README.hu.md)
+set(pages doc/kuszob.1.in doc/kuszob.hu.1.in)
+set(guides doc/windows/README.txt doc/windows/OLVASSEL.txt)
+
+set(failed FALSE)
+foreach(doc IN LISTS readmes pages guides)
+    file(READ ${ROOT}/${doc} text)
+    # The man pages' escapes, as a reader sees them.
+    string(REPLACE "\\-" "-" text "${text}")
+    string(REPLACE "\\[u00E1]" "á" text "${text}")
+    set(facts ${everywhere})
+    if(doc IN_LIST readmes OR doc IN_LIST pages)
+        list(APPEND facts ${readmes_and_pages})
+    endif()
+    if(doc IN_LIST readmes OR doc IN_LIST guides)
+        list(APPEND facts ${readmes_and_guides})
+    endif()
+    foreach(fact IN LISTS facts)
+        string(FIND "${text}" "${fact}" at)
+        if(at LESS 0)
+            message(SEND_ERROR "${doc} does not say \"${fact}\"")
+            set(failed TRUE)
+        endif()
+    endforeach()
+endforeach()
+if(NOT failed)
+    message(STATUS "the documents agree")
+endif()

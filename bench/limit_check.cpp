@@ -7,12 +7,11 @@
 // of strictly rising values, each written in a random way of its own,
 // where both must count every line but the first.
 // Usage: limit_check LIMIT KUSZOB
+#include "support.h"
+
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 
@@ -85,11 +84,8 @@ struct Run {
 
 Run RunIn(const fs::path& dir, const std::string& program)
 {
-    const fs::path out = dir / "out";
-    const std::string cmd = "cd '" + dir.string() + "' && '" + program + "' >out </dev/null";
-    const int status = std::system(cmd.c_str());
-    std::ifstream f(out, std::ios::binary);
-    return {{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()}, status};
+    const int status = support::Run("cd '" + dir.string() + "' && '" + program + "' >out </dev/null");
+    return {support::ReadFile(dir / "out"), status};
 }
 
 } // namespace
@@ -100,12 +96,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: limit_check LIMIT KUSZOB\n");
         return 2;
     }
-    const fs::path dir = fs::temp_directory_path() / ("kuszob-limit-" + std::to_string(std::random_device()()));
+    const fs::path dir = support::TempPath("kuszob-limit");
     fs::create_directories(dir);
     int failed = 0;
     int files = 0;
     const auto check = [&](const std::string& data, const std::string& what) {
-        std::ofstream(dir / "adat.txt", std::ios::binary) << data;
+        if (!support::WriteFile(dir / "adat.txt", data)) {
+            std::fprintf(stderr, "%s: cannot write adat.txt\n", what.c_str());
+            ++failed;
+            return;
+        }
         const Run a = RunIn(dir, argv[1]);
         const Run b = RunIn(dir, argv[2]);
         ++files;

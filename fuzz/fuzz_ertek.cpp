@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t want = Oracle(sor);
     if (Ertek(sor) != want || Ertek(buffered.data(), sor.size()) != want)
         std::abort();
-    std::string ahead = sor + "\n" + std::string(17, '7');
+    std::string ahead = sor + "\n" + std::string(static_cast<std::size_t>(enor::kShortReach), '7');
     std::uint64_t v = 0;
     bool neg = false;
     // A line in a file holds no line feed; one here would end it early.

@@ -8,8 +8,7 @@
 #include "buffer_size.h"
 #include "enor.h"
 #include "oracle.h"
-
-#include <unistd.h>
+#include "support.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -60,8 +59,7 @@ std::int64_t Count(const std::vector<std::int32_t>& v)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("kuszob-fuzz-" + std::to_string(getpid()))).string();
+    static const std::string path = support::TempPath("kuszob-fuzz").string();
     static const std::size_t buffer = BufferSize();
     std::string bytes(reinterpret_cast<const char*>(data), size);
     if (size > 0 && data[0] >= 0x80 && data[0] <= 0xBF)
@@ -70,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // check that.
     if (bytes.rfind("\xFF\xFE", 0) == 0 || bytes.rfind("\xFE\xFF", 0) == 0)
         return 0;
-    if (!(std::ofstream(path, std::ios::binary) << bytes))
+    if (!support::WriteFile(path, bytes))
         std::abort();
 
     Felsorolo t;

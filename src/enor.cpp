@@ -2,6 +2,7 @@
 #include "enor.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <limits>
 #include <new>
@@ -53,19 +54,28 @@ void Felsorolo::Zar()
     x.close();
 }
 
+// Where the next line ends when its line feed is among the buffered bytes
+// [p, e); null when it is not.
+static char* LineEnd(char* p, char* e)
+{
+    if (p == e)
+        return nullptr;
+    return static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
+}
+
 Statusz OtherLine(std::ifstream& x, std::int32_t& dx)
 {
     using namespace enor;
     // A line whose line feed is already buffered is taken straight from the
-    // buffer, at a third of what std::getline costs per line.
+    // buffer, without the stream's work per line.
     std::streambuf& b = *x.rdbuf();
     char* const p = Ablak::Eleje(b);
     if (char* const lf = LineEnd(p, Ablak::Vege(b))) {
         const std::string sor(p, lf);
         Ablak::Atlep(b, lf + 1);
         // The number is read from the buffer, which holds the same bytes
-        // and the line feed after them: the copy into sor may still be under
-        // way, and waiting for it cost nearly a third of the program's time.
+        // and the line feed after them, so that it need not wait for the
+        // copy into sor.
         dx = Ertek(p, static_cast<std::size_t>(lf - p));
         return norm;
     }

@@ -39,8 +39,8 @@ public:
 Statusz OtherLine(std::ifstream& x, std::int32_t& dx);
 
 // The operations that run once per element are defined here, inline, so that
-// the driver's loop compiles into one piece: a call per line would cost 3% of
-// the program's instructions and more of its time (see bench/).
+// the driver's loop compiles into one piece: out of line, Read costs 15% more
+// instructions (see bench/).
 
 namespace enor {
 
@@ -91,29 +91,10 @@ inline std::uint64_t Value8(std::uint64_t c)
     return Value8Of(c - 0x3030303030303030u);
 }
 
-// Nine or ten digits filling [p, e) as a number in v; false for anything
-// else. Two eight-byte words, one test for both, and no branch on the data.
-inline bool NineOrTen(const char* p, const char* e, std::uint64_t& v)
-{
-    const std::uint64_t ten = static_cast<std::uint64_t>(e - p - 9); // 1: ten digits, 0: nine
-    if (ten > 1)
-        return false;
-    const std::uint64_t head = Load8(p);
-    const std::uint64_t last = Load8(e - 8);
-    if ((NonDigits(head) | NonDigits(last)) != 0)
-        return false;
-    // The first eight digits, then the one or two after them, which are the
-    // top bytes of the last eight.
-    const std::uint64_t l = last - 0x3030303030303030u;
-    const std::uint64_t tail = (l >> 56) + ((l >> 48 & 0xFF) * 10 & (0 - ten));
-    v = Value8(head) * (10 + 90 * ten) + tail;
-    return true;
-}
-
 // Where in the eight bytes of c the first non-digit lies (0 to 7), given
 // its NonDigits; 0 when there is none. Carries and borrows in NonDigits run
 // only toward later bytes, so the first flag is exact. The product moves
-// a byte holding 7 - i to the top: standard C++17 has no count of zeros.
+// a byte holding i to the top: standard C++17 has no count of zeros.
 inline unsigned FirstFlag(std::uint64_t flags)
 {
     const std::uint64_t first = (flags & (0 - flags)) >> 7; // 1 in the byte of the flag
@@ -129,20 +110,21 @@ inline std::uint64_t Leading(std::uint64_t c, unsigned m)
     return Value8Of((c - 0x3030303030303030u) << half << half);
 }
 
+// How many bytes from a line's start the fast way may read: the longest
+// line it takes, a minus sign, ten digits, a carriage return and a line feed.
+constexpr std::ptrdiff_t kShortReach = 13;
+
 // A line of an optional minus sign, at most ten digits and a line feed,
 // or a carriage return and a line feed, read from the bytes at p, of which
-// there must be 17 (it reads at most 13), without a search for its end:
-// the digits say where the line ends, so the next line's start waits on no
-// scan. Returns the byte after the line feed and sets v to the magnitude;
-// returns null for any other line.
+// there must be kShortReach, without a search for its end: the digits say
+// where the line ends, so the next line's start waits on no scan. Returns
+// the byte after the line feed and sets v to the magnitude; returns null
+// for any other line.
 inline char* ShortLine(char* const p, std::uint64_t& v, bool& neg)
 {
     neg = *p == '-';
-    // The words at p and p + 1 are loaded at once and the sign picks one by
-    // a mask, so that finding the digits' end waits for no load after the
-    // sign's.
-    const std::uint64_t pick = 0 - static_cast<std::uint64_t>(neg);
-    const std::uint64_t w = (Load8(p) & ~pick) | (Load8(p + 1) & pick);
+    const char* const d = p + neg;
+    const std::uint64_t w = Load8(d);
     const std::uint64_t flags = NonDigits(w);
     unsigned k; // how many digits
     if (flags != 0) {
@@ -151,9 +133,8 @@ inline char* ShortLine(char* const p, std::uint64_t& v, bool& neg)
     } else {
         // Nine or ten digits, as most 32-bit values have, half and half:
         // no branch on which.
-        const char* const d = p + neg + 8;
-        const unsigned a = static_cast<unsigned char>(d[0]) - unsigned{'0'};
-        const unsigned b = static_cast<unsigned char>(d[1]) - unsigned{'0'};
+        const unsigned a = Digit(d[8]);
+        const unsigned b = Digit(d[9]);
         const unsigned nine = a <= 9;
         const unsigned ten = nine & (b <= 9);
         k = 8 + nine + ten;
@@ -168,22 +149,16 @@ inline char* ShortLine(char* const p, std::uint64_t& v, bool& neg)
 
 // The bytes a stream buffer has read but not yet handed out, its get area,
 // are reachable only from a derived class: a pointer to a protected member,
-// formed here, may be used on any buffer.
+// formed here, may be used on any buffer. The standard lets a library
+// declare its member functions otherwise than it shows them (an added
+// default argument, say), so taking their address might not compile with
+// every library; it does with libstdc++.
 struct Ablak : std::streambuf {
     static char* Eleje(std::streambuf& b) { return (b.*&Ablak::gptr)(); }
     static char* Vege(std::streambuf& b) { return (b.*&Ablak::egptr)(); }
     // Hands out the bytes before p, as reading them one by one would.
     static void Atlep(std::streambuf& b, char* p) { (b.*&Ablak::setg)((b.*&Ablak::eback)(), p, Vege(b)); }
 };
-
-// Where the next line ends when its line feed is among the buffered bytes
-// [p, e); null when it is not.
-inline char* LineEnd(char* p, char* e)
-{
-    if (p == e)
-        return nullptr;
-    return static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
-}
 
 // The magnitude v with its sign, as the nearest 32-bit value.
 inline std::int32_t Saturate(std::uint64_t v, bool neg)
@@ -195,39 +170,28 @@ inline std::int32_t Saturate(std::uint64_t v, bool neg)
 } // namespace enor
 
 // The value of the line of n bytes at s, which a NUL or its line feed
-// follows, by atoi's rules, saturated to the 32-bit range. It is most of
-// the program's own work per line, so it is written for speed (see bench/):
-// a line of nine or ten digits, with or without a minus sign and a carriage
-// return, as most numbers of a data file are, takes the fast way above. Any
-// other line takes the general way, which stops on the byte after the
-// line, a non-digit, instead of testing for the end past the white space.
+// follows, by atoi's rules, saturated to the 32-bit range: the general way,
+// for the lines that ShortLine does not take. It stops on the byte after
+// the line, a non-digit, instead of testing for the end past the white
+// space.
 inline std::int32_t Ertek(const char* const s, std::size_t n)
 {
     using namespace enor;
     const char* const e = s + n;
-
-    bool neg = *s == '-';
+    const char* p = s;
+    while (p != e && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) // a line feed is white space
+        ++p;
+    const bool neg = *p == '-';
+    if (neg || *p == '+')
+        ++p;
+    while (*p == '0')
+        ++p;
+    const char* const q = p;
     std::uint64_t v = 0;
-    // Files from Windows end each line in a carriage return, which the
-    // digits stop at like any text; within a file it is there always or
-    // never, so the test costs next to no time.
-    const bool fast = NineOrTen(s + neg, e - (s != e && e[-1] == '\r'), v);
-    if (!fast) {
-        const char* p = s;
-        while (p != e && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) // a line feed is white space
-            ++p;
-        neg = *p == '-';
-        if (neg || *p == '+')
-            ++p;
-        while (*p == '0')
-            ++p;
-        const char* const q = p;
-        for (; IsDigit(*p); ++p)
-            v = v * 10 + Digit(*p); // wraps harmlessly past ten digits: those saturate
-        if (p - q > 10)
-            v = std::uint64_t{1} << 32;
-    }
-
+    for (; IsDigit(*p); ++p)
+        v = v * 10 + Digit(*p); // wraps harmlessly past ten digits: those saturate
+    if (p - q > 10)
+        v = std::uint64_t{1} << 32;
     return Saturate(v, neg);
 }
 
@@ -263,13 +227,15 @@ inline void Felsorolo::Read()
     // where it lies in the stream's buffer, its end found from its digits.
     std::streambuf& b = *x.rdbuf();
     char* const p = Ablak::Eleje(b);
-    if (Ablak::Vege(b) - p >= 17) {
+    if (Ablak::Vege(b) - p >= kShortReach) {
         std::uint64_t v;
         bool neg;
         if (char* const next = ShortLine(p, v, neg)) {
-            // At most 12 bytes before its line feed: a fixed copy of 15,
-            // which never allocates, cut to the line.
-            std::string sor(p, 15);
+            // Each fetch holds its line in a string of its own. A fixed copy
+            // of the longest such line, cut to this one, costs less than a
+            // copy of its own length, and never allocates where the string
+            // holds 12 bytes in itself, as libstdc++'s does (a test checks).
+            std::string sor(p, kShortReach - 1);
             sor.erase(static_cast<std::size_t>(next - 1 - p));
             Ablak::Atlep(b, next);
             sx = norm;

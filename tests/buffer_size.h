@@ -2,10 +2,11 @@
 #ifndef BUFFER_SIZE_H
 #define BUFFER_SIZE_H
 
+#include "support.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 // How many bytes a file stream takes from a file at a time, found the way
@@ -16,10 +17,8 @@ inline std::size_t BufferSize()
     struct Buf : std::filebuf {
         std::size_t Held() const { return static_cast<std::size_t>(egptr() - eback()); }
     };
-    // Tests run side by side, so each takes a name of its own.
-    const std::filesystem::path p = std::filesystem::temp_directory_path() /
-                                    ("kuszob-buffer-size-" + std::to_string(std::random_device()()));
-    std::ofstream(p, std::ios::binary) << std::string(1 << 20, '7');
+    const std::filesystem::path p = support::TempPath("kuszob-buffer-size");
+    support::WriteFile(p, std::string(1 << 20, '7'));
     Buf b;
     b.open(p, std::ios_base::in);
     b.sgetc();

@@ -2,9 +2,11 @@
 // Runs the built program in a fresh directory and checks its standard output
 // byte for byte, its exit status and that its standard error stays empty.
 // The same cases run against the native build, against the builds for other
-// processors under qemu-user and, under wine, against the Windows one; cases
-// whose setup only a POSIX system has are marked so.
+// processors under qemu-user, under valgrind's memcheck and, under wine,
+// against the Windows one; cases whose setup only some systems have are
+// marked so.
 #include "buffer_size.h"
+#include "support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +14,12 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,56 +37,68 @@ const bool kWindows = false;
 const std::string kEol = "\n";
 #endif
 
-#ifdef KUSZOB_EMULATOR
-// A program built for another processor starts through its emulator, and
-// what its loader must see goes through the emulator too: the host's own
-// loader would take LD_PRELOAD for itself.
-const std::string kStart = KUSZOB_EMULATOR " '" KUSZOB "'";
-const std::string kPreload = "QEMU_SET_ENV=LD_PRELOAD=";
-const bool kEmulated = true;
+// The program may start through a launcher: the emulator of the processor
+// it was built for, or valgrind's memcheck. Under qemu-user what its loader
+// must see goes through the emulator: the host's own loader would take
+// LD_PRELOAD for itself.
+#ifdef KUSZOB_LAUNCHER
+const std::string kStart = KUSZOB_LAUNCHER " '" KUSZOB "'";
 #else
-const bool kEmulated = false;
 const std::string kStart = "'" KUSZOB "'";
+#endif
+#ifdef KUSZOB_QEMU
+const bool kQemu = true;
+const std::string kPreload = "QEMU_SET_ENV=LD_PRELOAD=";
+#else
+const bool kQemu = false;
 const std::string kPreload = "LD_PRELOAD=";
 #endif
-
-// An expected result that is the message, not a count.
-const char* const kBad = "bad";
-
-std::string Want(const char* want)
-{
-    return want == kBad ? "Hib\xE1s f\xE1jl" + kEol : "kuszob szam:"s + want + kEol;
-}
-
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream f(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-bool Spit(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream f(path, std::ios::binary);
-    return static_cast<bool>(f << bytes) && static_cast<bool>(f.flush());
-}
-
+#ifdef KUSZOB_MEMCHECK
+const bool kMemcheck = true;
+#else
+const bool kMemcheck = false;
+#endif
 #ifdef KUSZOB_SANITIZED
 const bool kSanitized = true;
 #else
 const bool kSanitized = false;
 #endif
 
-// both: every build; posix: not Windows; plain: not Windows, and not under
-// the sanitizers, whose allocator ends a run itself when memory runs out.
-enum class Where { both, posix, plain };
+// What a run must print: a count, or the message.
+struct Want {
+    const char* count;
+    bool message = false;
+    Want(const char* c) : count(c) {} // the tables give a count as it is printed
+};
+const Want kMessage = [] {
+    Want w("");
+    w.message = true;
+    return w;
+}();
+
+std::string Output(const Want& want)
+{
+    return want.message ? "Hib\xE1s f\xE1jl" + kEol : "kuszob szam:"s + want.count + kEol;
+}
+
+// What a case needs of the system it runs on.
+enum class Where {
+    any,
+    posix,       // FIFOs and a POSIX shell
+    linux_glibc, // also /proc, /dev/full, /dev/zero and a limit on the address space
+    shim,        // also a shim in LD_PRELOAD
+    libc_malloc, // also the C library's own allocator, which a shim or the limit starves
+};
 
 // Why this build cannot set up a case meant for where; null when it can.
 const char* Unable(Where where)
 {
-    if (kWindows && where != Where::both)
+    if (kWindows && where != Where::any)
         return "needs a POSIX system";
-    if (kSanitized && where == Where::plain)
-        return "needs the C library's own allocator";
+    if (kMemcheck && where == Where::libc_malloc)
+        return "needs the C library's own allocator; memcheck puts its own in its place";
+    if (kSanitized && where == Where::libc_malloc)
+        return "needs the C library's own allocator; the sanitizers' ends a run itself when memory runs out";
     return nullptr;
 }
 
@@ -111,8 +121,8 @@ struct Case {
     Where where;
     Setup setup;
     std::vector<std::string> data;      // the file's bytes, or the FIFO's pieces
-    const char* want;                   // the count printed, or kBad
-    const char* want_windows = nullptr; // where Windows text reads otherwise
+    Want want;
+    const char* want_windows = nullptr; // the count where Windows text reads otherwise
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -128,11 +138,8 @@ struct Result {
 // A fresh directory, removed with everything in it when the run is over.
 struct Scratch {
     fs::path top, dir;
-    Scratch()
+    Scratch() : top(support::TempPath("kuszob-e2e")), dir(top / "run")
     {
-        std::random_device rd;
-        top = fs::temp_directory_path() / ("kuszob-e2e-" + std::to_string(rd()) + std::to_string(rd()));
-        dir = top / "run";
         fs::create_directories(dir);
     }
     ~Scratch()
@@ -155,15 +162,13 @@ Result RunProgram(const Scratch& s, const std::string& env = "", const std::stri
     const std::string cmd = "cd /d \"" + s.dir.string() + "\" && \"" +
                             fs::absolute(KUSZOB).make_preferred().string() + "\" <NUL >\"" +
                             out.string() + "\" 2>\"" + err.string() + "\"";
-    const int status = std::system(cmd.c_str());
 #else
     const std::string cmd = "cd '" + s.dir.string() + "' && " + env + " exec " + kStart + " </dev/null " +
                             (redirect.empty() ? ">'" + out.string() + "'" : redirect) + " 2>'" +
                             err.string() + "'";
-    const int rc = std::system(cmd.c_str());
-    const int status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 #endif
-    return {Slurp(out), Slurp(err), status};
+    const int status = support::Run(cmd);
+    return {support::ReadFile(out), support::ReadFile(err), status};
 }
 
 #ifndef _WIN32
@@ -194,7 +199,7 @@ Result RunCase(const Case& c)
         all += piece;
     switch (c.setup) {
     case Setup::file:
-        if (!Spit(adat, all))
+        if (!support::WriteFile(adat, all))
             return {"", "could not write adat.txt"};
         return RunProgram(s);
     case Setup::missing:
@@ -221,7 +226,7 @@ Result RunCase(const Case& c)
         // reserve the whole 4 GiB of a 32-bit guest, beyond that limit.
         fs::create_symlink("/dev/zero", adat);
         return RunProgram(s, std::string("ulimit -v 1000000 &&") +
-                                 (kEmulated && sizeof(void*) == 4 ? " QEMU_RESERVED_VA=0x20000000" : ""));
+                                 (kQemu && sizeof(void*) == 4 ? " QEMU_RESERVED_VA=0x20000000" : ""));
     }
     const fs::path fifo = c.setup == Setup::fifo ? adat : s.top / "pipe";
     if (mkfifo(fifo.c_str(), 0600) != 0)
@@ -241,10 +246,10 @@ Result RunCase(const Case& c)
 }
 
 // The output, exit status and empty standard error that want calls for.
-void ExpectPrints(const Result& r, const char* want)
+void ExpectPrints(const Result& r, const Want& want)
 {
-    EXPECT_EQ(r.out, Want(want));
-    EXPECT_EQ(r.status, want == kBad ? 1 : 0);
+    EXPECT_EQ(r.out, Output(want));
+    EXPECT_EQ(r.status, want.message ? 1 : 0);
     EXPECT_EQ(r.err, "");
 }
 
@@ -255,60 +260,62 @@ TEST_P(Program, PrintsExactly)
     const Case& c = GetParam();
     if (const char* why = Unable(c.where))
         GTEST_SKIP() << why;
-    const char* want = kWindows && c.want_windows ? c.want_windows : c.want;
-    ExpectPrints(RunCase(c), want);
+    ExpectPrints(RunCase(c), kWindows && c.want_windows ? Want(c.want_windows) : c.want);
 }
 
 using S = std::vector<std::string>;
-const Where both = Where::both;
+const Where any = Where::any;
 const Where posix = Where::posix;
-const Where plain = Where::plain;
+const Where linux_glibc = Where::linux_glibc;
+const Where libc_malloc = Where::libc_malloc;
 
 INSTANTIATE_TEST_SUITE_P(E2e, Program, testing::Values(
     // the driver
-    Case{"worked_example", both, Setup::file, S{"7\n3\n9\n9\n12"}, "2"},
-    Case{"empty", both, Setup::file, S{""}, "0"},
-    Case{"one_line", both, Setup::file, S{"5"}, "0"},
-    Case{"never_rises", both, Setup::file, S{"5\n5\n4"}, "0"},
-    Case{"rising", both, Setup::file, S{"1\n2\n3"}, "2"},
-    Case{"final_line_feed", both, Setup::file, S{"5\n3\n8\n"}, "1"},
-    Case{"pi_digits", both, Setup::file, S{"3\n1\n4\n1\n5\n9\n2\n6\n"}, "3"},
-    Case{"negative", both, Setup::file, S{"-5\n-3"}, "1"},
-    Case{"negative_final_line_feed", both, Setup::file, S{"-5\n-3\n"}, "1"},
-    Case{"last_line_kept", both, Setup::file, S{"-5\n-3\n-1"}, "2"},
+    Case{"worked_example", any, Setup::file, S{"7\n3\n9\n9\n12"}, "2"},
+    Case{"empty", any, Setup::file, S{""}, "0"},
+    Case{"one_line", any, Setup::file, S{"5"}, "0"},
+    Case{"never_rises", any, Setup::file, S{"5\n5\n4"}, "0"},
+    Case{"rising", any, Setup::file, S{"1\n2\n3"}, "2"},
+    Case{"final_line_feed", any, Setup::file, S{"5\n3\n8\n"}, "1"},
+    Case{"pi_digits", any, Setup::file, S{"3\n1\n4\n1\n5\n9\n2\n6\n"}, "3"},
+    Case{"negative", any, Setup::file, S{"-5\n-3"}, "1"},
+    Case{"negative_final_line_feed", any, Setup::file, S{"-5\n-3\n"}, "1"},
+    Case{"last_line_kept", any, Setup::file, S{"-5\n-3\n-1"}, "2"},
     // how lines read
-    Case{"blank_line_is_zero", both, Setup::file, S{"-3\n\n-1\n"}, "1"},
-    Case{"text_line_is_zero", both, Setup::file, S{"-3\nabc\n"}, "1"},
-    Case{"crlf", both, Setup::file, S{"5\r\n3\r\n8\r\n"}, "1"},
-    Case{"crlf_no_final_line_end", both, Setup::file, S{"-5\r\n-3"}, "1"},
-    Case{"lone_cr_is_one_line", both, Setup::file, S{"5\r3\r8\r"}, "0"},
-    Case{"nul_ends_digits", both, Setup::file, S{"1\n2\0" "9\n"s}, "1"},
-    Case{"above_int32", both, Setup::file, S{"0\n4294967296\n"}, "1"},
-    Case{"just_above_int32", both, Setup::file, S{"-1\n2147483648\n"}, "1"},
-    Case{"below_int32", both, Setup::file, S{"-2147483647\n-2147483649\n"}, "0"},
-    Case{"leading_zeros", both, Setup::file, S{"1\n000000000000000000002\n"}, "1"},
-    Case{"megabyte_line", both, Setup::file, S{"1\n" + std::string(1 << 20, '9') + "\n2\n"}, "1"},
+    Case{"blank_line_is_zero", any, Setup::file, S{"-3\n\n-1\n"}, "1"},
+    Case{"text_line_is_zero", any, Setup::file, S{"-3\nabc\n"}, "1"},
+    Case{"crlf", any, Setup::file, S{"5\r\n3\r\n8\r\n"}, "1"},
+    Case{"crlf_no_final_line_end", any, Setup::file, S{"-5\r\n-3"}, "1"},
+    Case{"lone_cr_is_one_line", any, Setup::file, S{"5\r3\r8\r"}, "0"},
+    Case{"nul_ends_digits", any, Setup::file, S{"1\n2\0" "9\n"s}, "1"},
+    Case{"above_int32", any, Setup::file, S{"0\n4294967296\n"}, "1"},
+    Case{"just_above_int32", any, Setup::file, S{"-1\n2147483648\n"}, "1"},
+    Case{"below_int32", any, Setup::file, S{"-2147483647\n-2147483649\n"}, "0"},
+    Case{"leading_zeros", any, Setup::file, S{"1\n000000000000000000002\n"}, "1"},
+    Case{"megabyte_line", any, Setup::file, S{"1\n" + std::string(1 << 20, '9') + "\n2\n"}, "1"},
     // Windows text ends at Ctrl-Z; elsewhere it is a byte like any other
-    Case{"ctrl_z", both, Setup::file, S{"-1\n\x1A" "5\n"}, "1", "0"},
-    Case{"ctrl_z_mid_file", both, Setup::file, S{"5\n3\x1A\n9\n"}, "1", "0"},
+    Case{"ctrl_z", any, Setup::file, S{"-1\n\x1A" "5\n"}, "1", "0"},
+    Case{"ctrl_z_mid_file", any, Setup::file, S{"5\n3\x1A\n9\n"}, "1", "0"},
     // marks of an encoding at the start of the file
-    Case{"bom", both, Setup::file, S{"\xEF\xBB\xBF" "5\n3\n8\n"}, "1"},
-    Case{"bom_only", both, Setup::file, S{"\xEF\xBB\xBF"}, "0"},
-    Case{"bom_later_is_text", both, Setup::file, S{"-1\n\xEF\xBB\xBF" "5\n"}, "1"},
-    Case{"partial_bom_is_text", both, Setup::file, S{"\xEF\xBB" "5\n-1\n"}, "0"},
-    Case{"partial_bom_then_line_feed", both, Setup::file, S{"\xEF\n-1\n"}, "0"},
-    Case{"utf16le", both, Setup::file, S{"\xFF\xFE" "5\0\n\0" "8\0\n\0"s}, kBad},
-    Case{"utf16be", both, Setup::file, S{"\xFE\xFF\0" "5\0\n\0" "8\0\n"s}, kBad},
-    Case{"utf16le_alone", both, Setup::file, S{"\xFF\xFE"}, kBad},
-    Case{"ff_then_text", both, Setup::file, S{"\xFF" "5\n-1\n"}, "0"},
-    Case{"lone_fe", both, Setup::file, S{"\xFE"}, "0"},
-    Case{"ff_ff", both, Setup::file, S{"\xFF\xFF\n-1\n"}, "0"},
-    Case{"utf16_marks_later_are_text", both, Setup::file, S{"-1\n\xFF\xFE\n\xFE\xFF\n"}, "1"},
+    Case{"bom", any, Setup::file, S{"\xEF\xBB\xBF" "5\n3\n8\n"}, "1"},
+    Case{"bom_only", any, Setup::file, S{"\xEF\xBB\xBF"}, "0"},
+    Case{"bom_later_is_text", any, Setup::file, S{"-1\n\xEF\xBB\xBF" "5\n"}, "1"},
+    Case{"partial_bom_is_text", any, Setup::file, S{"\xEF\xBB" "5\n-1\n"}, "0"},
+    Case{"partial_bom_then_line_feed", any, Setup::file, S{"\xEF\n-1\n"}, "0"},
+    Case{"broken_mark_then_digits", any, Setup::file, S{"\xEF\xBB" "19\n3\n"}, "1"},
+    Case{"broken_mark_ef_41_bf", any, Setup::file, S{"\xEF" "A\xBF" "5\n3\n"}, "1"},
+    Case{"utf16le", any, Setup::file, S{"\xFF\xFE" "5\0\n\0" "8\0\n\0"s}, kMessage},
+    Case{"utf16be", any, Setup::file, S{"\xFE\xFF\0" "5\0\n\0" "8\0\n"s}, kMessage},
+    Case{"utf16le_alone", any, Setup::file, S{"\xFF\xFE"}, kMessage},
+    Case{"ff_then_text", any, Setup::file, S{"\xFF" "5\n-1\n"}, "0"},
+    Case{"lone_fe", any, Setup::file, S{"\xFE"}, "0"},
+    Case{"ff_ff", any, Setup::file, S{"\xFF\xFF\n-1\n"}, "0"},
+    Case{"utf16_marks_later_are_text", any, Setup::file, S{"-1\n\xFF\xFE\n\xFE\xFF\n"}, "1"},
     // files that cannot be opened or read
-    Case{"missing", both, Setup::missing, S{}, kBad},
-    Case{"directory", both, Setup::directory, S{}, kBad},
-    Case{"proc_self_mem", posix, Setup::proc_mem, S{}, kBad},
-    Case{"endless_line", plain, Setup::endless, S{}, kBad},
+    Case{"missing", any, Setup::missing, S{}, kMessage},
+    Case{"directory", any, Setup::directory, S{}, kMessage},
+    Case{"proc_self_mem", linux_glibc, Setup::proc_mem, S{}, kMessage},
+    Case{"endless_line", libc_malloc, Setup::endless, S{}, kMessage},
     // pipes, whose bytes arrive in pieces and cannot be put back
     Case{"fifo", posix, Setup::fifo, S{"12", "34\n5", "000\n"}, "1"},
     Case{"fifo_link", posix, Setup::fifo_link, S{"-5\n", "-3"}, "1"},
@@ -317,8 +324,8 @@ INSTANTIATE_TEST_SUITE_P(E2e, Program, testing::Values(
     Case{"fifo_partial_bom_then_text", posix, Setup::fifo, S{"\xEF", "\xBB" "A\n5\n"}, "1"},
     Case{"fifo_partial_bom_then_number", posix, Setup::fifo, S{"\xEF", "-5\n-1\n"}, "0"},
     Case{"fifo_partial_bom_alone", posix, Setup::fifo, S{"\xEF\xBB"}, "0"},
-    Case{"fifo_utf16le", posix, Setup::fifo, S{"\xFF", "\xFE" "5\0\n\0"s}, kBad},
-    Case{"fifo_utf16be", posix, Setup::fifo, S{"\xFE", "\xFF\0" "5\0\n"s}, kBad}),
+    Case{"fifo_utf16le", posix, Setup::fifo, S{"\xFF", "\xFE" "5\0\n\0"s}, kMessage},
+    Case{"fifo_utf16be", posix, Setup::fifo, S{"\xFE", "\xFF\0" "5\0\n"s}, kMessage}),
     kByName);
 
 // Lines that cross the end of the stream buffer, wherever the crossing
@@ -335,7 +342,7 @@ TEST(E2eBuffer, LinesAcrossItsEnd)
         data.resize(at - 2, '1');
         data += "\n12345\n200\n";
         Scratch s;
-        ASSERT_TRUE(Spit(s.dir / "adat.txt", data));
+        ASSERT_TRUE(support::WriteFile(s.dir / "adat.txt", data));
         SCOPED_TRACE("line starting at " + std::to_string(at - 1) + " of a buffer of " + std::to_string(size));
         ExpectPrints(RunProgram(s), "1");
     }
@@ -352,7 +359,7 @@ struct ReadError {
     std::size_t buffers; // the file's size in stream buffers, and
     int extra;           // bytes beyond them
     int failing;         // which read fails (0: none)
-    const char* want;
+    Want want;
 };
 
 void PrintTo(const ReadError& c, std::ostream* os)
@@ -364,7 +371,7 @@ class ReadErrors : public testing::TestWithParam<ReadError> {};
 
 TEST_P(ReadErrors, AreABadFile)
 {
-    if (const char* why = Unable(Where::posix))
+    if (const char* why = Unable(Where::shim))
         GTEST_SKIP() << why;
     const ReadError& c = GetParam();
     const std::size_t size = c.buffers * BufferSize() + static_cast<std::size_t>(c.extra);
@@ -374,7 +381,7 @@ TEST_P(ReadErrors, AreABadFile)
     data.resize(size);
     data.replace(size - 2, 2, "\n9"); // zeros, then a 9 that counts
     Scratch s;
-    ASSERT_TRUE(Spit(s.dir / "adat.txt", data));
+    ASSERT_TRUE(support::WriteFile(s.dir / "adat.txt", data));
     // The sanitizers' runtime wants to come first; here it need not.
     const Result r = RunProgram(s, kPreload + "'" FAILREAD "' KUSZOB_FAILING_READ=" + std::to_string(c.failing) +
                                 " ASAN_OPTIONS=verify_asan_link_order=0");
@@ -383,11 +390,11 @@ TEST_P(ReadErrors, AreABadFile)
 
 INSTANTIATE_TEST_SUITE_P(E2e, ReadErrors, testing::Values(
     ReadError{"none", 3, 1, 0, "1"},
-    ReadError{"first_byte", 3, 1, 1, kBad},
-    ReadError{"mid_file", 3, 1, 2, kBad},
-    ReadError{"last_byte", 3, 1, 4, kBad},
-    ReadError{"after_the_last_byte", 3, 1, 5, kBad},
-    ReadError{"after_a_full_buffer", 1, 0, 2, kBad}),
+    ReadError{"first_byte", 3, 1, 1, kMessage},
+    ReadError{"mid_file", 3, 1, 2, kMessage},
+    ReadError{"last_byte", 3, 1, 4, kMessage},
+    ReadError{"after_the_last_byte", 3, 1, 5, kMessage},
+    ReadError{"after_a_full_buffer", 1, 0, 2, kMessage}),
     kByName);
 
 #ifndef FAILALLOC
@@ -400,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(E2e, ReadErrors, testing::Values(
 struct Starved {
     const char* name;
     std::string data;
-    const char* want;
+    Want want;
 };
 
 void PrintTo(const Starved& c, std::ostream* os)
@@ -412,11 +419,11 @@ class OutOfMemory : public testing::TestWithParam<Starved> {};
 
 TEST_P(OutOfMemory, IsABadFile)
 {
-    if (const char* why = Unable(Where::plain))
+    if (const char* why = Unable(Where::libc_malloc))
         GTEST_SKIP() << why;
     const Starved& c = GetParam();
     Scratch s;
-    ASSERT_TRUE(Spit(s.dir / "adat.txt", c.data));
+    ASSERT_TRUE(support::WriteFile(s.dir / "adat.txt", c.data));
     const fs::path mark = s.top / "failed";
     int bad = 0;
     int n = 1;
@@ -429,8 +436,9 @@ TEST_P(OutOfMemory, IsABadFile)
             break;
         }
         SCOPED_TRACE("allocation " + std::to_string(n) + " failed");
-        ExpectPrints(r, r.out == Want(kBad) ? kBad : c.want);
-        bad += r.out == Want(kBad);
+        const bool message = r.out == Output(kMessage);
+        ExpectPrints(r, message ? kMessage : c.want);
+        bad += message;
     }
     EXPECT_GT(n, 1) << "no allocation failed";
     EXPECT_LT(n, 10000) << "the sweep did not end";
@@ -439,7 +447,7 @@ TEST_P(OutOfMemory, IsABadFile)
 
 INSTANTIATE_TEST_SUITE_P(E2e, OutOfMemory, testing::Values(
     Starved{"empty", "", "0"},
-    Starved{"example", Slurp(EXAMPLE), "3"},
+    Starved{"example", support::ReadFile(EXAMPLE), "3"},
     Starved{"line_of_16_bytes", "-1\n0000000000000009\n-2\n", "1"},
     Starved{"line_of_100_kb", "-1\n" + std::string(100000, '0') + "9\n-2\n", "1"}),
     kByName);
@@ -450,10 +458,10 @@ class LostOutput : public testing::TestWithParam<const char*> {};
 
 TEST_P(LostOutput, FailsTheRun)
 {
-    if (const char* why = Unable(Where::posix))
+    if (const char* why = Unable(Where::linux_glibc))
         GTEST_SKIP() << why;
     Scratch s;
-    ASSERT_TRUE(Spit(s.dir / "adat.txt", "1\n2\n"));
+    ASSERT_TRUE(support::WriteFile(s.dir / "adat.txt", "1\n2\n"));
     const Result r = RunProgram(s, "", GetParam());
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "");

@@ -1,18 +1,44 @@
 // SPDX-License-Identifier: MIT
 #include "buffer_size.h"
 #include "enor.h"
+#include "support.h"
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
+
+using namespace std::string_literals;
+
+// A line's value by atoi's rules, saturated to the 32-bit range, by the
+// plainest route: none of the program's own code.
+std::int32_t Atoi(const std::string& s)
+{
+    std::size_t i = 0;
+    while (i < s.size() && s[i] != '\0' && " \t\n\v\f\r"s.find(s[i]) != std::string::npos)
+        ++i;
+    const bool neg = i < s.size() && s[i] == '-';
+    if (i < s.size() && (s[i] == '-' || s[i] == '+'))
+        ++i;
+    long long v = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
+        v = std::min(v * 10 + (s[i] - '0'), 1LL << 40); // far past the range, never past long long
+    return static_cast<std::int32_t>(std::clamp<long long>(neg ? -v : v, INT32_MIN, INT32_MAX));
+}
 
 std::string Fixture(const char* name)
 {
@@ -100,7 +126,23 @@ INSTANTIATE_TEST_SUITE_P(Felsorolo, Files, testing::Values(
     // without a line feed it gives no element, which counts the same.
     FileCase{"partial_bom_alone.txt", V{}},
     FileCase{"fe_line.txt", V{0, -3}},
-    FileCase{"bom_second_line.txt", V{1, 0}}));
+    FileCase{"bom_second_line.txt", V{1, 0}},
+    // marks broken after one or two bytes: the line is text, the digits too
+    FileCase{"broken_mark_ef.txt", V{0, 3}},
+    FileCase{"broken_mark_efbb.txt", V{0, 3}}));
+
+// A first line that starts like a mark and runs on past the stream's
+// buffer is one element, 0, wherever the buffer ends in it.
+TEST(Felsorolo, MarkLikeLineLongerThanTheBuffer)
+{
+    const std::size_t size = BufferSize();
+    const std::string path = support::TempPath("kuszob-enor-mark").string();
+    for (const char* mark : {"\xEF", "\xEF\xBB", "\xFE", "\xFF"}) {
+        ASSERT_TRUE(support::WriteFile(path, mark + std::string(3 * size, '9') + "\n-3\n4\n"));
+        EXPECT_EQ(Elements(path), (V{0, -3, 4})) << testing::PrintToString(std::string(mark));
+    }
+    std::filesystem::remove(path);
+}
 
 // The elements of a file's bytes by a route of their own: split at line
 // feeds, a final one starting no line.
@@ -111,7 +153,7 @@ V Model(const std::string& bytes)
         std::size_t lf = bytes.find('\n', at);
         if (lf == std::string::npos)
             lf = bytes.size();
-        v.push_back(Ertek(bytes.substr(at, lf - at)));
+        v.push_back(Atoi(bytes.substr(at, lf - at)));
         at = lf + 1;
     }
     return v;
@@ -125,15 +167,14 @@ TEST(Felsorolo, LinesAcrossTheBufferEnd)
 {
     const std::size_t size = BufferSize();
     ASSERT_GT(size, 16u);
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("kuszob-enor-buffer-" + std::to_string(std::random_device()()))).string();
+    const std::string path = support::TempPath("kuszob-enor-buffer").string();
     std::string digits;
     for (std::size_t i = 0; i < 2 * size + 3; ++i)
         digits += static_cast<char>('1' + i % 9);
     // Lines of 1 to 11 digits, with and without a sign, and near misses of
-    // a number alone, take the way for one wherever 17 bytes are buffered,
-    // and another within 17 bytes of the end: every start within 20 bytes
-    // of the end makes them meet there.
+    // a number alone, take the way for one wherever kShortReach bytes are
+    // buffered, and another nearer the end: every start within 20 bytes of
+    // the end makes them meet there.
     std::vector<std::string> lines;
     for (std::size_t length = 1; length <= 11; ++length) {
         lines.push_back(digits.substr(0, length));
@@ -154,7 +195,7 @@ TEST(Felsorolo, LinesAcrossTheBufferEnd)
                     data += line + eol + "5" + eol + "-2";
                     if (last)
                         data += eol;
-                    ASSERT_TRUE(std::ofstream(path, std::ios::binary) << data);
+                    ASSERT_TRUE(support::WriteFile(path, data));
                     EXPECT_EQ(Elements(path), Model(data))
                         << "a line of " << line.size() << " bytes (" << line.substr(0, 12) << ") at " << start
                         << ", buffer " << size << (eol[0] == '\r' ? ", CR LF" : "")
@@ -162,6 +203,8 @@ TEST(Felsorolo, LinesAcrossTheBufferEnd)
                 }
     std::filesystem::remove(path);
 }
+
+const std::size_t kReach = static_cast<std::size_t>(enor::kShortReach);
 
 struct Conversion {
     std::string line;
@@ -183,8 +226,8 @@ TEST_P(Ertekek, FollowAtoiAndSaturate)
     const std::string buffered = GetParam().line + "\n7";
     EXPECT_EQ(Ertek(buffered.data(), GetParam().line.size()), GetParam().value) << "from the buffer";
     // Read's own way for a number alone, where it takes the line: the line
-    // feed and 17 bytes after it are buffered.
-    std::string ahead = GetParam().line + "\n" + std::string(17, '7');
+    // feed and as much as that way may read after it are buffered.
+    std::string ahead = GetParam().line + "\n" + std::string(kReach, '7');
     std::uint64_t v = 0;
     bool neg = false;
     if (const char* const next = enor::ShortLine(ahead.data(), v, neg)) {
@@ -210,7 +253,7 @@ class ShortLines : public testing::TestWithParam<Taken> {};
 
 TEST_P(ShortLines, AreTakenExactly)
 {
-    std::string ahead = GetParam().line + std::string(17, '7');
+    std::string ahead = GetParam().line + std::string(kReach, '7');
     std::uint64_t v = 0;
     bool neg = false;
     EXPECT_EQ(enor::ShortLine(ahead.data(), v, neg) != nullptr, GetParam().taken);
@@ -224,8 +267,6 @@ INSTANTIATE_TEST_SUITE_P(Lines, ShortLines, testing::Values(
     Taken{" 5\n", false}, Taken{"5 \n", false}, Taken{"5x\n", false}, Taken{"123456789x\n", false},
     Taken{"--5\n", false}, Taken{"5\r\r\n", false}, Taken{"5\r", false}, Taken{"\r5\n", false},
     Taken{"00000000012\n", false}, Taken{"12345678\r9\n", false}));
-
-using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(Lines, Ertekek, testing::Values(
     // atoi's rules
@@ -258,6 +299,21 @@ INSTANTIATE_TEST_SUITE_P(Lines, Ertekek, testing::Values(
     Conversion{"-99999999999999999999999999", INT32_MIN},
     Conversion{"1000000000", 1000000000},
     Conversion{"-1000000000", -1000000000},
+    // past 10, 19 and 20 digits, where 64 bits wrap: 2^63 + 1, 2^64 + 1,
+    // 2^64 + 5 and 6 * 2^64 + 3 must not pass for 1, 5 or 3
+    Conversion{"10000000000", INT32_MAX},
+    Conversion{"-10000000000", INT32_MIN},
+    Conversion{"9223372036854775809", INT32_MAX},
+    Conversion{"-9223372036854775809", INT32_MIN},
+    Conversion{"18446744073709551617", INT32_MAX},
+    Conversion{"-18446744073709551617", INT32_MIN},
+    Conversion{"18446744073709551621", INT32_MAX},
+    Conversion{"110680464442257309699", INT32_MAX},
+    Conversion{"-110680464442257309699", INT32_MIN},
+    Conversion{" -18446744073709551617", INT32_MIN},
+    // a blank before a minus
+    Conversion{" -5", -5},
+    Conversion{"\t-2147483649", INT32_MIN},
     // nine and ten digits, the common case, and near misses of it
     Conversion{"123456789", 123456789},
     Conversion{"-123456789", -123456789},
@@ -296,5 +352,166 @@ INSTANTIATE_TEST_SUITE_P(Lines, Ertekek, testing::Values(
     Conversion{"000000000000", 0},
     Conversion{"0000000012", 12},
     Conversion{"-0000000012", -12}));
+
+// The edges of the digits on each way: every digit count from 1 to 11,
+// followed by the bytes just outside the digits, '/' and ':', or by the
+// line end; behind nothing, a minus, a blank and a minus, or a byte that
+// looks like a sign. The way for a number alone takes exactly the lines of
+// an optional minus, at most ten digits and the line end; the general way
+// takes the rest. Each line is checked on its way and through a file.
+TEST(Lines, EdgesOfEachWay)
+{
+    struct Line {
+        std::string text;
+        bool short_way;
+    };
+    std::vector<Line> lines;
+    for (const std::string digits : {"12345678901", "98765432109"})
+        for (std::size_t n = 1; n <= 11; ++n)
+            for (const std::string front : {"", "-", " -", ",", ".", "+", " "})
+                for (const std::string after : {"", "/", ":"}) {
+                    const bool short_way = (front.empty() || front == "-") && n <= 10 && after.empty();
+                    lines.push_back({front + digits.substr(0, n) + after, short_way});
+                }
+    std::string file;
+    V want;
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.text);
+        const std::int32_t value = Atoi(line.text);
+        EXPECT_EQ(Ertek(line.text), value) << "the general way";
+        std::string ahead = line.text + "\n" + std::string(kReach, '7');
+        std::uint64_t v = 0;
+        bool neg = false;
+        const char* const next = enor::ShortLine(ahead.data(), v, neg);
+        EXPECT_EQ(next != nullptr, line.short_way) << "the way for a number alone takes it";
+        if (next) {
+            EXPECT_EQ(next - ahead.data(), static_cast<std::ptrdiff_t>(line.text.size() + 1));
+            EXPECT_EQ(enor::Saturate(v, neg), value) << "the way for a number alone";
+        }
+        file += line.text + "\n" + line.text + "\r\n";
+        want.insert(want.end(), {value, value});
+    }
+    const std::string path = support::TempPath("kuszob-enor-edges").string();
+    ASSERT_TRUE(support::WriteFile(path, file));
+    EXPECT_EQ(Elements(path), want);
+    std::filesystem::remove(path);
+}
+
+// The fast way's line lives in the string's own bytes, never on the heap:
+// the standard promises no such room, libstdc++ gives 15 bytes.
+TEST(Felsorolo, ShortLineFitsInAStringItself)
+{
+    EXPECT_GE(std::string().capacity(), kReach - 1);
+}
+
+// Memory whose end is followed by a page that cannot be read, so that a
+// read past the end fails loudly in any build.
+class Guarded {
+public:
+    explicit Guarded(std::size_t n)
+    {
+#ifdef _WIN32
+        SYSTEM_INFO si;
+        GetSystemInfo(&si);
+        page_ = si.dwPageSize;
+#else
+        page_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+#endif
+        size_ = (n + page_ - 1) / page_ * page_ + page_;
+#ifdef _WIN32
+        base_ = static_cast<char*>(VirtualAlloc(nullptr, size_, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+        DWORD old;
+        ok_ = base_ != nullptr && VirtualProtect(base_ + size_ - page_, page_, PAGE_NOACCESS, &old);
+#else
+        void* m = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        base_ = m == MAP_FAILED ? nullptr : static_cast<char*>(m);
+        ok_ = base_ != nullptr && mprotect(base_ + size_ - page_, page_, PROT_NONE) == 0;
+#endif
+    }
+    ~Guarded()
+    {
+#ifdef _WIN32
+        if (base_)
+            VirtualFree(base_, 0, MEM_RELEASE);
+#else
+        if (base_)
+            munmap(base_, size_);
+#endif
+    }
+    Guarded(const Guarded&) = delete;
+    Guarded& operator=(const Guarded&) = delete;
+    bool Ok() const { return ok_; }
+    char* End() const { return base_ + size_ - page_; } // the first byte that cannot be read
+
+private:
+    std::size_t page_ = 0, size_ = 0;
+    char* base_ = nullptr;
+    bool ok_ = false;
+};
+
+// How far into a buffer of n bytes handed to a file stream a full read
+// fills it: the get area's end.
+std::size_t Filled(std::size_t n, const std::string& path)
+{
+    struct Buf : std::filebuf {
+        std::size_t End() const { return static_cast<std::size_t>(egptr() - eback()); }
+        bool StartsAt(const char* p) const { return eback() == p; }
+    };
+    std::vector<char> memory(n);
+    Buf b;
+    b.pubsetbuf(memory.data(), static_cast<std::streamsize>(n));
+    b.open(path, std::ios_base::in);
+    b.sgetc();
+    const std::size_t end = b.StartsAt(memory.data()) ? b.End() : 0;
+    b.close();
+    return end;
+}
+
+// An enumerator whose stream reads into a buffer of the test's.
+struct Placed : Felsorolo {
+    void Buffer(char* p, std::size_t n) { x.rdbuf()->pubsetbuf(p, static_cast<std::streamsize>(n)); }
+};
+
+// Lines whose start falls at every offset from 20 bytes before the end of a
+// full buffer to its end, with the buffer filled to its last byte by a real
+// read and followed by a page that cannot be read: whichever way takes a
+// line, it must read nothing past the bytes the stream holds, and give the
+// line's value.
+TEST(Felsorolo, ReadsNothingPastTheBuffer)
+{
+    const std::size_t n = 4096;
+    const std::string path = support::TempPath("kuszob-enor-guard").string();
+    ASSERT_TRUE(support::WriteFile(path, std::string(3 * n, '7')));
+    const std::size_t filled = Filled(n, path);
+    ASSERT_GT(filled, 64u) << "the stream does not read into a buffer handed to it";
+    Guarded memory(n);
+    ASSERT_TRUE(memory.Ok());
+    // A full read ends at the guard; the bytes of the buffer that no read
+    // fills (libstdc++ keeps one) lie on it.
+    char* const buffer = memory.End() - filled;
+    for (const std::string line : {"5", "-5", "", "-1234567890", "123456789", "-12", " 7", "12345678901"})
+        for (const char* eol : {"\n", "\r\n"})
+            for (std::size_t back = 0; back <= 20; ++back) {
+                const std::size_t start = filled - back;
+                std::string data;
+                while (data.size() + 3 < start)
+                    data += "-7\n";
+                data += std::string(start - data.size() - 1, ' ') + "\n";
+                data += line + eol + "-6" + eol;
+                while (data.size() < 2 * filled + 40)
+                    data += "-9" + std::string(eol);
+                ASSERT_TRUE(support::WriteFile(path, data));
+                Placed t;
+                t.Buffer(buffer, n);
+                t.Nyit(path);
+                V got;
+                for (t.First(); !t.End(); t.Next())
+                    got.push_back(t.Current());
+                t.Zar();
+                EXPECT_EQ(got, Model(data)) << "a line of " << line.size() << " bytes " << back
+                                            << " bytes before the end" << (eol[0] == '\r' ? ", CR LF" : "");
+            }
+    std::filesystem::remove(path);
+}
 
 } // namespace

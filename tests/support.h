@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// What the tests, the fuzz targets and the benchmark's check share: names of
+// their own for temporary files, whole files read and written, and a run of
+// a program through the shell.
+#ifndef SUPPORT_H
+#define SUPPORT_H
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+namespace support {
+
+// A path in the temporary directory that no other run uses: tests run side
+// by side.
+inline std::filesystem::path TempPath(const std::string& prefix)
+{
+    std::random_device rd;
+    return std::filesystem::temp_directory_path() /
+           (prefix + "-" + std::to_string(rd()) + std::to_string(rd()));
+}
+
+inline std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+inline bool WriteFile(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream f(path, std::ios::binary);
+    return static_cast<bool>(f << bytes) && static_cast<bool>(f.flush());
+}
+
+// The exit status of a shell command; -1 when it did not exit by itself.
+inline int Run(const std::string& command)
+{
+    const int rc = std::system(command.c_str());
+#ifdef _WIN32
+    return rc;
+#else
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+#endif
+}
+
+} // namespace support
+
+#endif

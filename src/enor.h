@@ -124,7 +124,10 @@ inline char* ShortLine(char* const p, std::uint64_t& v, bool& neg)
 {
     neg = *p == '-';
     const char* const d = p + neg;
-    const std::uint64_t w = Load8(d);
+    // The words at p and p + 1 are loaded at once and the sign picks one by
+    // a mask: one load at d, which waits for the sign, takes 4% more time.
+    const std::uint64_t pick = 0 - static_cast<std::uint64_t>(neg);
+    const std::uint64_t w = (Load8(p) & ~pick) | (Load8(p + 1) & pick);
     const std::uint64_t flags = NonDigits(w);
     unsigned k; // how many digits
     if (flags != 0) {

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-# Cross-builds for Linux on s390x (big-endian, 64-bit) with Debian's g++-s390x-linux-gnu;
-# the tests run under qemu-user (Debian: qemu-user).
+# Cross-builds for Debian's s390x (IBM Z, big-endian, 64-bit)
+# with Debian's g++-s390x-linux-gnu; the tests run under qemu-user.
 set(CMAKE_SYSTEM_PROCESSOR s390x)
 set(kuszob_triple s390x-linux-gnu)
 set(kuszob_qemu qemu-s390x)

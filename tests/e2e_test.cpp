@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -149,27 +151,63 @@ struct Scratch {
     }
 };
 
+#ifdef _WIN32
+// Starts the program itself, with no shell in between whose quirks could
+// fail a case, in s.dir, its standard input from NUL and its standard
+// output and error into files beside that directory. The cases that pass
+// an environment or a redirection run on POSIX systems only.
+Result RunProgram(const Scratch& s, const std::string& = "", const std::string& = "")
+{
+    const fs::path out = s.top / "out";
+    const fs::path err = s.top / "err";
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    const auto open = [&](const wchar_t* name, DWORD access, DWORD how) {
+        return CreateFileW(name, access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, how, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+    };
+    HANDLE in = open(L"NUL", GENERIC_READ, OPEN_EXISTING);
+    HANDLE o = open(out.c_str(), GENERIC_WRITE, CREATE_ALWAYS);
+    HANDLE e = open(err.c_str(), GENERIC_WRITE, CREATE_ALWAYS);
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = in;
+    si.hStdOutput = o;
+    si.hStdError = e;
+    PROCESS_INFORMATION pi{};
+    const std::wstring program = fs::absolute(KUSZOB).make_preferred().wstring();
+    std::wstring line = L"\"" + program + L"\"";
+    Result r;
+    if (in != INVALID_HANDLE_VALUE && o != INVALID_HANDLE_VALUE && e != INVALID_HANDLE_VALUE &&
+        CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, s.dir.c_str(), &si, &pi)) {
+        WaitForSingleObject(pi.hProcess, INFINITE);
+        DWORD code = 0;
+        if (GetExitCodeProcess(pi.hProcess, &code))
+            r.status = static_cast<int>(code);
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }
+    for (HANDLE h : {in, o, e})
+        if (h != INVALID_HANDLE_VALUE)
+            CloseHandle(h);
+    r.out = support::ReadFile(out);
+    r.err = r.status == -1 ? "could not start the program" : support::ReadFile(err);
+    return r;
+}
+#else
 // Runs the program in s.dir with its standard output and error beside that
-// directory, so that it sees only adat.txt. env (POSIX) goes before it;
-// redirect replaces its standard output.
+// directory, so that it sees only adat.txt. env goes before it; redirect
+// replaces its standard output.
 Result RunProgram(const Scratch& s, const std::string& env = "", const std::string& redirect = "")
 {
     const fs::path out = s.top / "out";
     const fs::path err = s.top / "err";
-#ifdef _WIN32
-    (void)env;
-    (void)redirect;
-    const std::string cmd = "cd /d \"" + s.dir.string() + "\" && \"" +
-                            fs::absolute(KUSZOB).make_preferred().string() + "\" <NUL >\"" +
-                            out.string() + "\" 2>\"" + err.string() + "\"";
-#else
-    const std::string cmd = "cd '" + s.dir.string() + "' && " + env + " exec " + kStart + " </dev/null " +
-                            (redirect.empty() ? ">'" + out.string() + "'" : redirect) + " 2>'" +
-                            err.string() + "'";
-#endif
-    const int status = support::Run(cmd);
+    const int status = support::Run("cd '" + s.dir.string() + "' && " + env + " exec " + kStart + " </dev/null " +
+                                    (redirect.empty() ? ">'" + out.string() + "'" : redirect) + " 2>'" +
+                                    err.string() + "'");
     return {support::ReadFile(out), support::ReadFile(err), status};
 }
+#endif
 
 #ifndef _WIN32
 // Sends the pieces into the FIFO at path, pausing between them so that each
@@ -225,8 +263,12 @@ Result RunCase(const Case& c)
         // second rather than after all of the machine's. qemu-user would
         // reserve the whole 4 GiB of a 32-bit guest, beyond that limit.
         fs::create_symlink("/dev/zero", adat);
+#ifdef KUSZOB_ENDLESS_LIMIT
+        return RunProgram(s, KUSZOB_ENDLESS_LIMIT);
+#else
         return RunProgram(s, std::string("ulimit -v 1000000 &&") +
                                  (kQemu && sizeof(void*) == 4 ? " QEMU_RESERVED_VA=0x20000000" : ""));
+#endif
     }
     const fs::path fifo = c.setup == Setup::fifo ? adat : s.top / "pipe";
     if (mkfifo(fifo.c_str(), 0600) != 0)

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-# Cross-builds for Linux on i686 (32-bit x86) with Debian's g++-i686-linux-gnu;
-# the tests run under qemu-user (Debian: qemu-user).
+# Cross-builds for Debian's i386 (32-bit x86, little-endian)
+# with Debian's g++-i686-linux-gnu; the tests run under qemu-user.
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(kuszob_triple i686-linux-gnu)
 set(kuszob_qemu qemu-i386)

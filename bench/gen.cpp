@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Writes N lines of deterministic pseudo-random integers to standard output:
-// "uniform" spans the whole 32-bit signed range, "small" is 0 to 999; with
-// "crlf" the lines end as Windows text does.
+// "uniform" spans the whole 32-bit signed range, "small" is 0 to 999. The
+// shape says how each line is written, as the data files people have are:
+//   plain   N              crlf        N, CR LF
+//   lead    a blank, N     plus        N with + before positives
+//   trail   N, a blank     wide        N right-aligned to 11 (printf "%11d")
+//   text    N;x            crlf-trail  N, a blank, CR LF
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,12 +13,22 @@
 
 int main(int argc, char** argv)
 {
+    struct Shape {
+        const char* name;
+        const char* format;
+    };
+    const Shape shapes[] = {{"plain", "%lld\n"},     {"crlf", "%lld\r\n"}, {"lead", " %lld\n"},
+                            {"plus", "%+lld\n"},     {"trail", "%lld \n"}, {"wide", "%11lld\n"},
+                            {"text", "%lld;x\n"},    {"crlf-trail", "%lld \r\n"}};
+    const char* format = nullptr;
+    for (const Shape& s : shapes)
+        if (std::strcmp(argc == 4 ? argv[3] : "plain", s.name) == 0)
+            format = s.format;
     if (argc < 3 || argc > 4 || (std::strcmp(argv[2], "uniform") != 0 && std::strcmp(argv[2], "small") != 0) ||
-        (argc == 4 && std::strcmp(argv[3], "crlf") != 0)) {
-        std::fprintf(stderr, "usage: gen N uniform|small [crlf]\n");
+        !format) {
+        std::fprintf(stderr, "usage: gen N uniform|small [plain|crlf|lead|plus|trail|wide|text|crlf-trail]\n");
         return 2;
     }
-    const char* const format = argc == 4 ? "%lld\r\n" : "%lld\n";
     const unsigned long long n = std::strtoull(argv[1], nullptr, 10);
     const bool small = std::strcmp(argv[2], "small") == 0;
     std::uint64_t s = 0x9E3779B97F4A7C15u;

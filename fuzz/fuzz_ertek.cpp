@@ -19,14 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t want = Oracle(sor);
     if (Ertek(sor) != want || Ertek(buffered.data(), sor.size()) != want)
         std::abort();
-    std::string ahead = sor + "\n" + std::string(static_cast<std::size_t>(enor::kShortReach), '7');
-    std::uint64_t v = 0;
-    bool neg = false;
+    std::string ahead = sor + "\n" + std::string(static_cast<std::size_t>(enor::kPaddedReach), '7');
     // A line in a file holds no line feed; one here would end it early.
     if (sor.find('\n') != std::string::npos)
         return 0;
-    if (const char* const next = enor::ShortLine(ahead.data(), v, neg)) {
-        if (next != ahead.data() + sor.size() + 1 || enor::Saturate(v, neg) != want)
+    if (const enor::Taken t = enor::ShortLine(ahead.data(), ahead.data() + ahead.size()); t.next) {
+        if (t.next != ahead.data() + sor.size() + 1 || t.value != want)
             std::abort();
     }
     return 0;

@@ -54,6 +54,40 @@ void Felsorolo::Zar()
     x.close();
 }
 
+namespace enor {
+
+Taken PaddedLine(char* const p, const char* const e, char* end, std::uint64_t v, bool neg)
+{
+    if (e - p < kPaddedReach)
+        return {nullptr, 0};
+    if (end == p) {
+        // Blanks or a plus sign first, as a spreadsheet or printf with a
+        // width writes, or no digit at all: the line is read again.
+        char* q = p;
+        while (*q == ' ' && q != p + kShortLine)
+            ++q;
+        const char c = *q;
+        if (static_cast<unsigned char>(c) - unsigned{'\t'} <= 4 && c != '\n')
+            return {nullptr, 0}; // other white space, which atoi skips as well
+        neg = c == '-';
+        const char* const d = q + (neg || c == '+');
+        end = q + (neg || c == '+') + Digits(d, Load8(d), v);
+        const unsigned cr = *end == '\r';
+        if (end[cr] == '\n') {
+            char* const next = end + cr + 1;
+            return {next - p <= kShortLine + 1 ? next : nullptr, Saturate(v, neg)};
+        }
+    }
+    if (IsDigit(*end))
+        return {nullptr, 0}; // more than ten digits
+    // Text after the number, which atoi ignores: the line ends at its line
+    // feed, which must be near.
+    const std::ptrdiff_t lf = FirstLineFeed(p);
+    return {lf <= kShortLine ? p + lf + 1 : nullptr, Saturate(v, neg)};
+}
+
+} // namespace enor
+
 // Where the next line ends when its line feed is among the buffered bytes
 // [p, e); null when it is not.
 static char* LineEnd(char* p, char* e)

@@ -110,46 +110,96 @@ inline std::uint64_t Leading(std::uint64_t c, unsigned m)
     return Value8Of((c - 0x3030303030303030u) << half << half);
 }
 
-// How many bytes from a line's start the fast way may read: the longest
-// line it takes, a minus sign, ten digits, a carriage return and a line feed.
-constexpr std::ptrdiff_t kShortReach = 13;
+// The longest line, before its line feed, that the fast way takes: a
+// string holds that many bytes in itself (libstdc++'s does; a test checks).
+constexpr std::ptrdiff_t kShortLine = 15;
 
-// A line of an optional minus sign, at most ten digits and a line feed,
-// or a carriage return and a line feed, read from the bytes at p, of which
-// there must be kShortReach, without a search for its end: the digits say
-// where the line ends, so the next line's start waits on no scan. Returns
-// the byte after the line feed and sets v to the magnitude; returns null
-// for any other line.
-inline char* ShortLine(char* const p, std::uint64_t& v, bool& neg)
+// How many bytes from a line's start the fast way needs: the copy of the
+// longest line it takes. A number alone reads no more than that; a line
+// with more before its digits may read as far as kPaddedReach: 15 blanks,
+// a sign, ten digits, a carriage return and a line feed.
+constexpr std::ptrdiff_t kShortReach = kShortLine;
+constexpr std::ptrdiff_t kPaddedReach = 28;
+
+// 0x80 in each byte of w that is a line feed, and only there: no carry
+// crosses a byte.
+inline std::uint64_t LineFeeds(std::uint64_t w)
 {
-    neg = *p == '-';
-    const char* const d = p + neg;
-    // The words at p and p + 1 are loaded at once and the sign picks one by
-    // a mask: one load at d, which waits for the sign, takes 4% more time.
-    const std::uint64_t pick = 0 - static_cast<std::uint64_t>(neg);
-    const std::uint64_t w = (Load8(p) & ~pick) | (Load8(p + 1) & pick);
-    const std::uint64_t flags = NonDigits(w);
-    unsigned k; // how many digits
-    if (flags != 0) {
-        k = FirstFlag(flags);
-        v = Leading(w, k);
-    } else {
-        // Nine or ten digits, as most 32-bit values have, half and half:
-        // no branch on which.
-        const unsigned a = Digit(d[8]);
-        const unsigned b = Digit(d[9]);
-        const unsigned nine = a <= 9;
-        const unsigned ten = nine & (b <= 9);
-        k = 8 + nine + ten;
-        v = Value8(w) * (1u + 9u * nine + 90u * ten) + (a * (1u + 9u * ten)) * nine + b * ten;
-    }
-    char* const end = p + neg + k; // the first byte after the digits
-    const unsigned cr = *end == '\r';
-    if (end[cr] != '\n')
-        return nullptr;
-    return end + cr + 1;
+    const std::uint64_t x = w ^ 0x0A0A0A0A0A0A0A0Au;
+    const std::uint64_t low = 0x7F7F7F7F7F7F7F7Fu;
+    return ~(((x & low) + low) | x | low);
 }
 
+// Where the first line feed of the 16 bytes at p lies; 16 when none does.
+inline std::ptrdiff_t FirstLineFeed(const char* p)
+{
+    if (const std::uint64_t a = LineFeeds(Load8(p)))
+        return FirstFlag(a);
+    if (const std::uint64_t b = LineFeeds(Load8(p + 8)))
+        return 8 + FirstFlag(b);
+    return 16;
+}
+
+// How many digits (0 to 10) start the bytes at d, whose first eight are w;
+// sets v to their value.
+inline unsigned Digits(const char* const d, const std::uint64_t w, std::uint64_t& v)
+{
+    if (const std::uint64_t flags = NonDigits(w)) {
+        const unsigned k = FirstFlag(flags);
+        v = Leading(w, k);
+        return k;
+    }
+    // Nine or ten digits, as most 32-bit values have, half and half: no
+    // branch on which.
+    const unsigned a = Digit(d[8]);
+    const unsigned b = Digit(d[9]);
+    const unsigned nine = a <= 9;
+    const unsigned ten = nine & (b <= 9);
+    v = Value8(w) * (1u + 9u * nine + 90u * ten) + (a * (1u + 9u * ten)) * nine + b * ten;
+    return 8 + nine + ten;
+}
+
+// The magnitude v with its sign, as the nearest 32-bit value.
+inline std::int32_t Saturate(std::uint64_t v, bool neg)
+{
+    v = std::min<std::uint64_t>(v, std::uint64_t{INT32_MAX} + neg);
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(v) * (1 - 2 * std::int64_t{neg}));
+}
+
+// A line that ShortLine took: the byte after its line feed, and its value;
+// next is null when it did not take the line.
+struct Taken {
+    char* next;
+    std::int32_t value;
+};
+
+// The rest of ShortLine, for a line that is not a number alone; end is the
+// first byte after the digits read so far (v, with its sign neg), or p when
+// none were.
+// Out of line, so that the number alone's way stays small.
+Taken PaddedLine(char* p, const char* e, char* end, std::uint64_t v, bool neg);
+
+// A line of at most kShortLine bytes before its line feed that holds blanks,
+// an optional sign, at most ten digits, and then the line end or any text
+// that does not start with a digit: the lines of a data file, written by
+// hand, by a spreadsheet or by printf with a width. Read from the bytes
+// [p, e), of which there must be kShortReach. A number alone, the most common
+// line, needs no search for its end: its digits say where it ends, so the
+// next line's start waits on no scan. Any other line is not taken.
+inline Taken ShortLine(char* const p, const char* const e)
+{
+    const bool neg = *p == '-';
+    // The words at p and p + 1 are loaded at once and the sign picks one by
+    // a mask: one load after the sign, which waits for it, takes 4% more time.
+    const std::uint64_t pick = 0 - static_cast<std::uint64_t>(neg);
+    const std::uint64_t w = (Load8(p) & ~pick) | (Load8(p + 1) & pick);
+    std::uint64_t v;
+    char* const end = p + neg + Digits(p + neg, w, v); // the first byte after the digits
+    const unsigned cr = *end == '\r';
+    if (end[cr] == '\n')
+        return {end + cr + 1, Saturate(v, neg)};
+    return PaddedLine(p, e, end == p + neg ? p : end, v, neg);
+}
 // The bytes a stream buffer has read but not yet handed out, its get area,
 // are reachable only from a derived class: a pointer to a protected member,
 // formed here, may be used on any buffer. The standard lets a library
@@ -162,13 +212,6 @@ struct Ablak : std::streambuf {
     // Hands out the bytes before p, as reading them one by one would.
     static void Atlep(std::streambuf& b, char* p) { (b.*&Ablak::setg)((b.*&Ablak::eback)(), p, Vege(b)); }
 };
-
-// The magnitude v with its sign, as the nearest 32-bit value.
-inline std::int32_t Saturate(std::uint64_t v, bool neg)
-{
-    v = std::min<std::uint64_t>(v, std::uint64_t{INT32_MAX} + neg);
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(v) * (1 - 2 * std::int64_t{neg}));
-}
 
 } // namespace enor
 
@@ -231,18 +274,16 @@ inline void Felsorolo::Read()
     std::streambuf& b = *x.rdbuf();
     char* const p = Ablak::Eleje(b);
     if (Ablak::Vege(b) - p >= kShortReach) {
-        std::uint64_t v;
-        bool neg;
-        if (char* const next = ShortLine(p, v, neg)) {
+        const Taken t = ShortLine(p, Ablak::Vege(b));
+        if (char* const next = t.next) {
             // Each fetch holds its line in a string of its own. A fixed copy
             // of the longest such line, cut to this one, costs less than a
-            // copy of its own length, and never allocates where the string
-            // holds 12 bytes in itself, as libstdc++'s does (a test checks).
-            std::string sor(p, kShortReach - 1);
+            // copy of its own length, and never allocates.
+            std::string sor(p, kShortLine);
             sor.erase(static_cast<std::size_t>(next - 1 - p));
             Ablak::Atlep(b, next);
             sx = norm;
-            dx = Saturate(v, neg);
+            dx = t.value;
             return;
         }
     }

@@ -204,7 +204,8 @@ TEST(Felsorolo, LinesAcrossTheBufferEnd)
     std::filesystem::remove(path);
 }
 
-const std::size_t kReach = static_cast<std::size_t>(enor::kShortReach);
+// As many bytes as the fast way may read, after a line.
+const std::size_t kReach = static_cast<std::size_t>(enor::kPaddedReach);
 
 struct Conversion {
     std::string line;
@@ -228,45 +229,50 @@ TEST_P(Ertekek, FollowAtoiAndSaturate)
     // Read's own way for a number alone, where it takes the line: the line
     // feed and as much as that way may read after it are buffered.
     std::string ahead = GetParam().line + "\n" + std::string(kReach, '7');
-    std::uint64_t v = 0;
-    bool neg = false;
-    if (const char* const next = enor::ShortLine(ahead.data(), v, neg)) {
-        EXPECT_EQ(next - ahead.data(), static_cast<std::ptrdiff_t>(GetParam().line.size() + 1)) << "its end";
-        EXPECT_EQ(enor::Saturate(v, neg), GetParam().value) << "by the way for a number alone";
+    if (const enor::Taken t = enor::ShortLine(ahead.data(), ahead.data() + ahead.size()); t.next) {
+        EXPECT_EQ(t.next - ahead.data(), static_cast<std::ptrdiff_t>(GetParam().line.size() + 1)) << "its end";
+        EXPECT_EQ(t.value, GetParam().value) << "by the fast way";
     }
 }
 
-// Which lines that way takes: an optional minus sign, at most ten digits,
-// then LF or CR LF; any other goes the general way, which must not be
-// skipped for them.
-struct Taken {
+// Which lines the fast way takes: at most 15 bytes before the line feed,
+// blanks, an optional sign, at most ten digits, then the line end or text;
+// any other goes the general way, which must not be skipped for them.
+struct Shape {
     std::string line;
     bool taken;
 };
 
-void PrintTo(const Taken& c, std::ostream* os)
+void PrintTo(const Shape& c, std::ostream* os)
 {
     *os << testing::PrintToString(c.line) << (c.taken ? " taken" : " not taken");
 }
 
-class ShortLines : public testing::TestWithParam<Taken> {};
+class ShortLines : public testing::TestWithParam<Shape> {};
 
 TEST_P(ShortLines, AreTakenExactly)
 {
     std::string ahead = GetParam().line + std::string(kReach, '7');
-    std::uint64_t v = 0;
-    bool neg = false;
-    EXPECT_EQ(enor::ShortLine(ahead.data(), v, neg) != nullptr, GetParam().taken);
+    EXPECT_EQ(enor::ShortLine(ahead.data(), ahead.data() + ahead.size()).next != nullptr, GetParam().taken);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ShortLines, testing::Values(
-    Taken{"5\n", true}, Taken{"-5\n", true}, Taken{"\n", true}, Taken{"-\n", true},
-    Taken{"12345678\n", true}, Taken{"123456789\n", true}, Taken{"1234567890\n", true},
-    Taken{"-1234567890\r\n", true}, Taken{"9999999999\n", true}, Taken{"0000000012\n", true},
-    Taken{"12345678901\n", false}, Taken{"-12345678901\n", false}, Taken{"+5\n", false},
-    Taken{" 5\n", false}, Taken{"5 \n", false}, Taken{"5x\n", false}, Taken{"123456789x\n", false},
-    Taken{"--5\n", false}, Taken{"5\r\r\n", false}, Taken{"5\r", false}, Taken{"\r5\n", false},
-    Taken{"00000000012\n", false}, Taken{"12345678\r9\n", false}));
+    // numbers alone
+    Shape{"5\n", true}, Shape{"-5\n", true}, Shape{"\n", true}, Shape{"-\n", true},
+    Shape{"12345678\n", true}, Shape{"123456789\n", true}, Shape{"1234567890\n", true},
+    Shape{"-1234567890\r\n", true}, Shape{"9999999999\n", true}, Shape{"0000000012\n", true},
+    // blanks, a plus sign, text after
+    Shape{"+5\n", true}, Shape{" 5\n", true}, Shape{"5 \n", true}, Shape{"5x\n", true},
+    Shape{"123456789x\n", true}, Shape{"--5\n", true}, Shape{"5\r\r\n", true}, Shape{"12345678\r9\n", true},
+    Shape{"          5\n", true}, Shape{"   -1234567890\n", true}, Shape{"  +1234567890\r\n", true},
+    Shape{"5;x\n", true}, Shape{"-2147483648 \r\n", true}, Shape{"abc\n", true}, Shape{",5\n", true},
+    Shape{"              5\n", true}, Shape{"5;xxxxxxxxxxxxx\n", true},
+    // more than ten digits, other white space first, longer than 15 bytes,
+    // no line feed near
+    Shape{"12345678901\n", false}, Shape{"-12345678901\n", false}, Shape{"00000000012\n", false},
+    Shape{"123456789012345\n", false}, Shape{"\r5\n", false}, Shape{"\t5\n", false}, Shape{" \t5\n", false},
+    Shape{"\v5\n", false}, Shape{"\f5\n", false}, Shape{"    -1234567890 \n", false},
+    Shape{"               5\n", false}, Shape{"5;xxxxxxxxxxxxxx\n", false}, Shape{"5\r", false}));
 
 INSTANTIATE_TEST_SUITE_P(Lines, Ertekek, testing::Values(
     // atoi's rules
@@ -356,9 +362,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, Ertekek, testing::Values(
 // The edges of the digits on each way: every digit count from 1 to 11,
 // followed by the bytes just outside the digits, '/' and ':', or by the
 // line end; behind nothing, a minus, a blank and a minus, or a byte that
-// looks like a sign. The way for a number alone takes exactly the lines of
-// an optional minus, at most ten digits and the line end; the general way
-// takes the rest. Each line is checked on its way and through a file.
+// looks like a sign. The fast way takes every such line but those of 11
+// digits after blanks and a sign; behind ',' or '.' the digits are text,
+// and it takes them all. The general way takes the rest. Each line is
+// checked on its way and through a file.
 TEST(Lines, EdgesOfEachWay)
 {
     struct Line {
@@ -370,7 +377,7 @@ TEST(Lines, EdgesOfEachWay)
         for (std::size_t n = 1; n <= 11; ++n)
             for (const std::string front : {"", "-", " -", ",", ".", "+", " "})
                 for (const std::string after : {"", "/", ":"}) {
-                    const bool short_way = (front.empty() || front == "-") && n <= 10 && after.empty();
+                    const bool short_way = front == "," || front == "." || n <= 10;
                     lines.push_back({front + digits.substr(0, n) + after, short_way});
                 }
     std::string file;
@@ -380,13 +387,11 @@ TEST(Lines, EdgesOfEachWay)
         const std::int32_t value = Atoi(line.text);
         EXPECT_EQ(Ertek(line.text), value) << "the general way";
         std::string ahead = line.text + "\n" + std::string(kReach, '7');
-        std::uint64_t v = 0;
-        bool neg = false;
-        const char* const next = enor::ShortLine(ahead.data(), v, neg);
-        EXPECT_EQ(next != nullptr, line.short_way) << "the way for a number alone takes it";
-        if (next) {
-            EXPECT_EQ(next - ahead.data(), static_cast<std::ptrdiff_t>(line.text.size() + 1));
-            EXPECT_EQ(enor::Saturate(v, neg), value) << "the way for a number alone";
+        const enor::Taken t = enor::ShortLine(ahead.data(), ahead.data() + ahead.size());
+        EXPECT_EQ(t.next != nullptr, line.short_way) << "the fast way takes it";
+        if (t.next) {
+            EXPECT_EQ(t.next - ahead.data(), static_cast<std::ptrdiff_t>(line.text.size() + 1));
+            EXPECT_EQ(t.value, value) << "the fast way";
         }
         file += line.text + "\n" + line.text + "\r\n";
         want.insert(want.end(), {value, value});
@@ -401,7 +406,7 @@ TEST(Lines, EdgesOfEachWay)
 // the standard promises no such room, libstdc++ gives 15 bytes.
 TEST(Felsorolo, ShortLineFitsInAStringItself)
 {
-    EXPECT_GE(std::string().capacity(), kReach - 1);
+    EXPECT_GE(std::string().capacity(), static_cast<std::size_t>(enor::kShortLine));
 }
 
 // Memory whose end is followed by a page that cannot be read, so that a
@@ -472,11 +477,12 @@ struct Placed : Felsorolo {
     void Buffer(char* p, std::size_t n) { x.rdbuf()->pubsetbuf(p, static_cast<std::streamsize>(n)); }
 };
 
-// Lines whose start falls at every offset from 20 bytes before the end of a
-// full buffer to its end, with the buffer filled to its last byte by a real
-// read and followed by a page that cannot be read: whichever way takes a
-// line, it must read nothing past the bytes the stream holds, and give the
-// line's value.
+// Lines whose start falls at every offset from beyond the fast way's reach
+// before the end of a full buffer to its end, with the buffer filled to its
+// last byte by a real read and followed by a page that cannot be read:
+// whichever way takes a line, it must read nothing past the bytes the
+// stream holds, and give the line's value. Among the lines are those that
+// make the fast way read the most.
 TEST(Felsorolo, ReadsNothingPastTheBuffer)
 {
     const std::size_t n = 4096;
@@ -489,9 +495,12 @@ TEST(Felsorolo, ReadsNothingPastTheBuffer)
     // A full read ends at the guard; the bytes of the buffer that no read
     // fills (libstdc++ keeps one) lie on it.
     char* const buffer = memory.End() - filled;
-    for (const std::string line : {"5", "-5", "", "-1234567890", "123456789", "-12", " 7", "12345678901"})
+    const std::string blanks(15, ' ');
+    for (const std::string& line : std::vector<std::string>{"5", "-5", "", "-1234567890", "123456789", "-12", " 7",
+                                                             "12345678901", "5;x", "  +123456789",
+                                                             blanks + "-1234567890", blanks + "7", blanks})
         for (const char* eol : {"\n", "\r\n"})
-            for (std::size_t back = 0; back <= 20; ++back) {
+            for (std::size_t back = 0; back <= kReach + 8; ++back) {
                 const std::size_t start = filled - back;
                 std::string data;
                 while (data.size() + 3 < start)

@@ -49,6 +49,8 @@ std::string Line()
     case 6:
     case 7:
         return "-" + digits + eol;
+    case 8:
+        return std::string(Below(16), ' ') + (Below(2) ? "-" : "") + digits + (Below(2) ? " " : "") + eol;
     default:
         return digits + eol;
     }
@@ -125,14 +127,15 @@ int main(int argc, char** argv)
         check(data, "random file " + std::to_string(i));
     }
     // A negative first line, so that any value counts, then a line of 1 to
-    // 12 digits that starts anywhere within 16 bytes of the first block's
-    // end, and a line after it.
+    // 12 digits that starts anywhere within 32 bytes of the first block's
+    // end (64 KiB), and a line after it.
     for (std::size_t length = 1; length <= 12; ++length)
-        for (std::size_t back = 0; back <= 16; ++back) {
+        for (std::size_t back = 0; back <= 32; ++back) {
+            const std::size_t block = 1 << 16;
             std::string data = "-9\n";
-            while (data.size() < (1 << 20) - back - 1)
+            while (data.size() < block - back - 1)
                 data += "-9\n";
-            data.resize((1 << 20) - back - 1, '-');
+            data.resize(block - back - 1, '-');
             data += "\n" + std::string(length, '7') + (back % 2 ? "\r\n" : "\n") + "-1\n";
             check(data, std::to_string(length) + " digits " + std::to_string(back) + " bytes before the block end");
         }

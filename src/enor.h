@@ -134,9 +134,9 @@ inline std::uint64_t LineFeeds(std::uint64_t w)
 inline std::ptrdiff_t FirstLineFeed(const char* p)
 {
     if (const std::uint64_t a = LineFeeds(Load8(p)))
-        return FirstFlag(a);
+        return static_cast<std::ptrdiff_t>(FirstFlag(a));
     if (const std::uint64_t b = LineFeeds(Load8(p + 8)))
-        return 8 + FirstFlag(b);
+        return 8 + static_cast<std::ptrdiff_t>(FirstFlag(b));
     return 16;
 }
 

@@ -58,13 +58,19 @@ namespace enor {
 
 Taken PaddedLine(char* const p, const char* const e, char* end, std::uint64_t v, bool neg)
 {
+    // The line's end comes first, from its line feed, which must be near:
+    // the next line's start then waits for no reading of this one's number.
     if (e - p < kPaddedReach)
+        return {nullptr, 0};
+    const std::ptrdiff_t lf = FirstLineFeed(p);
+    if (lf > kShortLine)
         return {nullptr, 0};
     if (end == p) {
         // Blanks or a plus sign first, as a spreadsheet or printf with a
-        // width writes, or no digit at all: the line is read again.
+        // width writes, or no digit at all: the number is read again. The
+        // line feed ends the blanks.
         char* q = p;
-        while (*q == ' ' && q != p + kShortLine)
+        while (*q == ' ')
             ++q;
         const char c = *q;
         if (static_cast<unsigned char>(c) - unsigned{'\t'} <= 4 && c != '\n')
@@ -72,18 +78,10 @@ Taken PaddedLine(char* const p, const char* const e, char* end, std::uint64_t v,
         neg = c == '-';
         const char* const d = q + (neg || c == '+');
         end = q + (neg || c == '+') + Digits(d, Load8(d), v);
-        const unsigned cr = *end == '\r';
-        if (end[cr] == '\n') {
-            char* const next = end + cr + 1;
-            return {next - p <= kShortLine + 1 ? next : nullptr, Saturate(v, neg)};
-        }
     }
     if (IsDigit(*end))
         return {nullptr, 0}; // more than ten digits
-    // Text after the number, which atoi ignores: the line ends at its line
-    // feed, which must be near.
-    const std::ptrdiff_t lf = FirstLineFeed(p);
-    return {lf <= kShortLine ? p + lf + 1 : nullptr, Saturate(v, neg)};
+    return {p + lf + 1, Saturate(v, neg)}; // text after the number is ignored, as atoi does
 }
 
 } // namespace enor

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Holds bench/limit to kuszob's answer: both run on the same random files,
-// small ones and ones of a few MiB whose lines cross the limit's block
+// Holds bench/bare to kuszob's answer: both run on the same random files,
+// small ones and ones of a few MiB whose lines cross the bare reader's block
 // ends, and on files whose one long line of digits crosses the first
 // block end at every offset near it; their outputs and exit statuses must
 // be the same. A count says little of each value, so there are also files
 // of strictly rising values, each written in a random way of its own,
 // where both must count every line but the first.
-// Usage: limit_check LIMIT KUSZOB
+// Usage: bare_check BARE KUSZOB
 #include "support.h"
 
 #include <cstdint>
@@ -95,10 +95,10 @@ Run RunIn(const fs::path& dir, const std::string& program)
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: limit_check LIMIT KUSZOB\n");
+        std::fprintf(stderr, "usage: bare_check BARE KUSZOB\n");
         return 2;
     }
-    const fs::path dir = support::TempPath("kuszob-limit");
+    const fs::path dir = support::TempPath("kuszob-bare");
     fs::create_directories(dir);
     int failed = 0;
     int files = 0;
@@ -113,7 +113,7 @@ int main(int argc, char** argv)
         ++files;
         if (a.out != b.out || a.status != b.status || a.out.empty()) {
             ++failed;
-            std::fprintf(stderr, "%s: the limit says \"%s\" (%d), kuszob \"%s\" (%d)\n", what.c_str(),
+            std::fprintf(stderr, "%s: the bare reader says \"%s\" (%d), kuszob \"%s\" (%d)\n", what.c_str(),
                          a.out.c_str(), a.status, b.out.c_str(), b.status);
         }
     };
@@ -158,6 +158,6 @@ int main(int argc, char** argv)
         }
     }
     fs::remove_all(dir);
-    std::printf("limit_check: %d files, %d disagreements\n", files, failed);
+    std::printf("bare_check: %d files, %d disagreements\n", files, failed);
     return failed == 0 ? 0 : 1;
 }

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// The bare reader: kuszob's count without the enumerator's design.
+// adat.txt is read in blocks of 64 KiB into memory of its own, each line
+// taken where it lies by the program's own fast way (enor::ShortLine) and
+// any other found by memchr and converted by atoi's rules (Ertek). No
+// stream, no string per line, no enumerator: its time against kuszob's is
+// what that design costs. It knows nothing of marks of an encoding;
+// bench/bare_check holds it to kuszob's answer on other files.
+#include "enor.h"
+
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const std::size_t kBlock = 1 << 16;
+
+} // namespace
+
+int main()
+{
+    std::FILE* const f = std::fopen("adat.txt", "rb");
+    if (!f || std::setvbuf(f, nullptr, _IONBF, 0) != 0) {
+        std::fputs("Hib\xE1s f\xE1jl\n", stdout);
+        return 1;
+    }
+    std::vector<char> buf(kBlock + 1);
+    std::size_t held = 0; // bytes of a line begun in the block before
+    // The first line sets the maximum: max starts below every value, and
+    // the count one below, so that the first line's "rise" counts nothing.
+    std::int64_t max = INT64_MIN;
+    std::int64_t db = -1;
+    for (;;) {
+        if (buf.size() < held + kBlock + 1)
+            buf.resize(held + kBlock + 1); // a line longer than a block
+        char* const data = buf.data();
+        const std::size_t got = std::fread(data + held, 1, kBlock, f);
+        if (got == 0 && std::ferror(f)) {
+            std::fputs("Hib\xE1s f\xE1jl\n", stdout);
+            return 1;
+        }
+        char* const end = data + held + got;
+        *end = 0; // the last line may end without a line feed
+        char* p = data;
+        for (;;) {
+            std::int32_t v;
+            const enor::Taken t = end - p >= enor::kPaddedReach ? enor::ShortLine(p, end) : enor::Taken{nullptr, 0};
+            if (t.next) {
+                v = t.value;
+                p = t.next;
+            } else {
+                char* const lf = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+                if (!lf)
+                    break;
+                v = Ertek(p, static_cast<std::size_t>(lf - p));
+                p = lf + 1;
+            }
+            if (v > max) {
+                ++db;
+                max = v;
+            }
+        }
+        if (got == 0) {
+            if (p != end && Ertek(p, static_cast<std::size_t>(end - p)) > max) // the last line, without a line feed
+                ++db;
+            break;
+        }
+        held = static_cast<std::size_t>(end - p);
+        std::memmove(data, p, held);
+    }
+    db = db < 0 ? 0 : db; // an empty file
+    std::fclose(f);
+    std::printf("kuszob szam:%lld\n", static_cast<long long>(db));
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

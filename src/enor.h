@@ -115,11 +115,11 @@ inline std::uint64_t Leading(std::uint64_t c, unsigned m)
 constexpr std::ptrdiff_t kShortLine = 15;
 
 // How many bytes from a line's start the fast way needs: the copy of the
-// longest line it takes. A number alone reads no more than that; a line
-// with more before its digits may read as far as kPaddedReach: 15 blanks,
-// a sign, ten digits, a carriage return and a line feed.
+// longest line it takes. A number alone reads no more than that; any other
+// line may read as far as kPaddedReach: its line feed within 16 bytes, and
+// a word of eight loaded from the last of them.
 constexpr std::ptrdiff_t kShortReach = kShortLine;
-constexpr std::ptrdiff_t kPaddedReach = 28;
+constexpr std::ptrdiff_t kPaddedReach = 23;
 
 // 0x80 in each byte of w that is a line feed, and only there: no carry
 // crosses a byte.

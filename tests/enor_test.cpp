@@ -498,7 +498,8 @@ TEST(Felsorolo, ReadsNothingPastTheBuffer)
     const std::string blanks(15, ' ');
     for (const std::string& line : std::vector<std::string>{"5", "-5", "", "-1234567890", "123456789", "-12", " 7",
                                                              "12345678901", "5;x", "  +123456789",
-                                                             blanks + "-1234567890", blanks + "7", blanks})
+                                                             blanks + "-1234567890", blanks + "7", blanks,
+                                                             blanks.substr(1) + "-", blanks.substr(1) + "+5"})
         for (const char* eol : {"\n", "\r\n"})
             for (std::size_t back = 0; back <= kReach + 8; ++back) {
                 const std::size_t start = filled - back;

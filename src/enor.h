@@ -175,17 +175,17 @@ struct Taken {
 
 // The rest of ShortLine, for a line that is not a number alone; end is the
 // first byte after the digits read so far (v, with its sign neg), or p when
-// none were.
-// Out of line, so that the number alone's way stays small.
+// none were. Out of line, so that the number alone's way stays small.
 Taken PaddedLine(char* p, const char* e, char* end, std::uint64_t v, bool neg);
 
-// A line of at most kShortLine bytes before its line feed that holds blanks,
-// an optional sign, at most ten digits, and then the line end or any text
-// that does not start with a digit: the lines of a data file, written by
-// hand, by a spreadsheet or by printf with a width. Read from the bytes
-// [p, e), of which there must be kShortReach. A number alone, the most common
-// line, needs no search for its end: its digits say where it ends, so the
-// next line's start waits on no scan. Any other line is not taken.
+// A line of at most kShortLine bytes before its line feed that holds
+// blanks, an optional sign, at most ten digits, and then the line end or
+// any text that does not start with a digit: the lines of a data file,
+// written by hand, by a spreadsheet or by printf with a width. Read from
+// the bytes [p, e), of which there must be kShortReach. A number alone, the
+// most common line, needs no search for its end: its digits say where it
+// ends, so the next line's start waits on no scan. Any other line is not
+// taken.
 inline Taken ShortLine(char* const p, const char* const e)
 {
     const bool neg = *p == '-';
@@ -200,6 +200,7 @@ inline Taken ShortLine(char* const p, const char* const e)
         return {end + cr + 1, Saturate(v, neg)};
     return PaddedLine(p, e, end == p + neg ? p : end, v, neg);
 }
+
 // The bytes a stream buffer has read but not yet handed out, its get area,
 // are reachable only from a derived class: a pointer to a protected member,
 // formed here, may be used on any buffer. The standard lets a library

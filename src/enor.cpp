@@ -76,8 +76,8 @@ Taken PaddedLine(char* const p, const char* const e, char* end, std::uint64_t v,
         if (static_cast<unsigned char>(c) - unsigned{'\t'} <= 4 && c != '\n')
             return {nullptr, 0}; // other white space, which atoi skips as well
         neg = c == '-';
-        const char* const d = q + (neg || c == '+');
-        end = q + (neg || c == '+') + Digits(d, Load8(d), v);
+        char* const d = q + (neg || c == '+');
+        end = d + Digits(d, Load8(d), v);
     }
     if (IsDigit(*end))
         return {nullptr, 0}; // more than ten digits

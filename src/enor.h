@@ -274,8 +274,9 @@ inline void Felsorolo::Read()
     // where it lies in the stream's buffer, its end found from its digits.
     std::streambuf& b = *x.rdbuf();
     char* const p = Ablak::Eleje(b);
-    if (Ablak::Vege(b) - p >= kShortReach) {
-        const Taken t = ShortLine(p, Ablak::Vege(b));
+    char* const e = Ablak::Vege(b);
+    if (e - p >= kShortReach) {
+        const Taken t = ShortLine(p, e);
         if (char* const next = t.next) {
             // Each fetch holds its line in a string of its own. A fixed copy
             // of the longest such line, cut to this one, costs less than a

@@ -69,14 +69,10 @@ const bool kSanitized = false;
 // What a run must print: a count, or the message.
 struct Want {
     const char* count;
-    bool message = false;
-    Want(const char* c) : count(c) {} // the tables give a count as it is printed
+    bool message;
+    Want(const char* c, bool m = false) : count(c), message(m) {} // the tables give a count as it is printed
 };
-const Want kMessage = [] {
-    Want w("");
-    w.message = true;
-    return w;
-}();
+const Want kMessage("", true);
 
 std::string Output(const Want& want)
 {
@@ -87,8 +83,7 @@ std::string Output(const Want& want)
 enum class Where {
     any,
     posix,       // FIFOs and a POSIX shell
-    linux_glibc, // also /proc, /dev/full, /dev/zero and a limit on the address space
-    shim,        // also a shim in LD_PRELOAD
+    linux_glibc, // also /proc, /dev/full, /dev/zero, a limit on the address space and LD_PRELOAD
     libc_malloc, // also the C library's own allocator, which a shim or the limit starves
 };
 
@@ -413,7 +408,7 @@ class ReadErrors : public testing::TestWithParam<ReadError> {};
 
 TEST_P(ReadErrors, AreABadFile)
 {
-    if (const char* why = Unable(Where::shim))
+    if (const char* why = Unable(Where::linux_glibc))
         GTEST_SKIP() << why;
     const ReadError& c = GetParam();
     const std::size_t size = c.buffers * BufferSize() + static_cast<std::size_t>(c.extra);

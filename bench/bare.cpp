@@ -48,7 +48,7 @@ int main()
         char* p = data;
         for (;;) {
             std::int32_t v;
-            const enor::Taken t = end - p >= enor::kShortReach ? enor::ShortLine(p, end) : enor::Taken{nullptr, 0};
+            const enor::Taken t = end - p >= enor::kShortReach ? enor::ShortLine(p) : enor::Taken{nullptr, 0};
             if (t.next) {
                 v = t.value;
                 p = t.next;

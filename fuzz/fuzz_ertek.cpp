@@ -19,11 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t want = Oracle(sor);
     if (Ertek(sor) != want || Ertek(buffered.data(), sor.size()) != want)
         std::abort();
-    std::string ahead = sor + "\n" + std::string(static_cast<std::size_t>(enor::kPaddedReach), '7');
+    std::string ahead = sor + "\n" + std::string(static_cast<std::size_t>(enor::kShortReach), '7');
     // A line in a file holds no line feed; one here would end it early.
     if (sor.find('\n') != std::string::npos)
         return 0;
-    if (const enor::Taken t = enor::ShortLine(ahead.data(), ahead.data() + ahead.size()); t.next) {
+    if (const enor::Taken t = enor::ShortLine(ahead.data()); t.next) {
         if (t.next != ahead.data() + sor.size() + 1 || t.value != want)
             std::abort();
     }

@@ -54,37 +54,11 @@ void Felsorolo::Zar()
     x.close();
 }
 
-namespace enor {
-
-Taken PaddedLine(char* const p, const char* const e, char* end, std::uint64_t v, bool neg)
+enor::Taken enor::WideLine(char* const p, const unsigned n)
 {
-    // The line's end comes first, from its line feed, which must be near:
-    // the next line's start then waits for no reading of this one's number.
-    if (e - p < kPaddedReach)
-        return {nullptr, 0};
-    const std::ptrdiff_t lf = FirstLineFeed(p);
-    if (lf > kShortLine)
-        return {nullptr, 0};
-    if (end == p) {
-        // Blanks or a plus sign first, as a spreadsheet or printf with a
-        // width writes, or no digit at all: the number is read again. The
-        // line feed ends the blanks.
-        char* q = p;
-        while (*q == ' ')
-            ++q;
-        const char c = *q;
-        if (static_cast<unsigned char>(c) - unsigned{'\t'} <= 4 && c != '\n')
-            return {nullptr, 0}; // other white space, which atoi skips as well
-        neg = c == '-';
-        char* const d = q + (neg || c == '+');
-        end = d + Digits(d, Load8(d), v);
-    }
-    if (IsDigit(*end))
-        return {nullptr, 0}; // more than ten digits
-    return {p + lf + 1, Saturate(v, neg)}; // text after the number is ignored, as atoi does
+    // The line feed is not a blank, so it ends them within sixteen bytes.
+    return Number(p, n, 8 + FirstFlag(Differ(Load8(p + 8), kBlanks)));
 }
-
-} // namespace enor
 
 // Where the next line ends when its line feed is among the buffered bytes
 // [p, e); null when it is not.

@@ -114,30 +114,18 @@ inline std::uint64_t Leading(std::uint64_t c, unsigned m)
 // string holds that many bytes in itself (libstdc++'s does; a test checks).
 constexpr std::ptrdiff_t kShortLine = 15;
 
-// How many bytes from a line's start the fast way needs: the copy of the
-// longest line it takes. A number alone reads no more than that; any other
-// line may read as far as kPaddedReach: its line feed within 16 bytes, and
-// a word of eight loaded from the last of them.
-constexpr std::ptrdiff_t kShortReach = kShortLine;
-constexpr std::ptrdiff_t kPaddedReach = 23;
+// How many bytes from a line's start the fast way reads at most: a word
+// of eight loaded where the number's digits would start, after fourteen
+// blanks and a sign. A line feed ends its longest line at byte 15.
+constexpr std::ptrdiff_t kShortReach = 23;
 
-// 0x80 in each byte of w that is a line feed, and only there: no carry
-// crosses a byte.
-inline std::uint64_t LineFeeds(std::uint64_t w)
+// 0x80 in each byte of w that differs from the same byte of m, and only
+// there: no carry crosses a byte.
+inline std::uint64_t Differ(std::uint64_t w, std::uint64_t m)
 {
-    const std::uint64_t x = w ^ 0x0A0A0A0A0A0A0A0Au;
+    const std::uint64_t x = w ^ m;
     const std::uint64_t low = 0x7F7F7F7F7F7F7F7Fu;
-    return ~(((x & low) + low) | x | low);
-}
-
-// Where the first line feed of the 16 bytes at p lies; 16 when none does.
-inline std::ptrdiff_t FirstLineFeed(const char* p)
-{
-    if (const std::uint64_t a = LineFeeds(Load8(p)))
-        return static_cast<std::ptrdiff_t>(FirstFlag(a));
-    if (const std::uint64_t b = LineFeeds(Load8(p + 8)))
-        return 8 + static_cast<std::ptrdiff_t>(FirstFlag(b));
-    return 16;
+    return (((x & low) + low) | x) & ~low;
 }
 
 // How many digits (0 to 10) start the bytes at d, whose first eight are w;
@@ -153,10 +141,14 @@ inline unsigned Digits(const char* const d, const std::uint64_t w, std::uint64_t
     // branch on which.
     const unsigned a = Digit(d[8]);
     const unsigned b = Digit(d[9]);
-    const unsigned nine = a <= 9;
-    const unsigned ten = nine & (b <= 9);
-    v = Value8(w) * (1u + 9u * nine + 90u * ten) + (a * (1u + 9u * ten)) * nine + b * ten;
-    return 8 + nine + ten;
+    const std::uint64_t eight = Value8(w);
+    const std::uint64_t nine = eight * 10 + a;
+    const std::uint64_t ten = nine * 10 + b;
+    // Picked by masks: a compiler may turn a choice into a branch.
+    const std::uint64_t m9 = 0 - std::uint64_t{a <= 9};
+    const std::uint64_t m10 = m9 & (0 - std::uint64_t{b <= 9});
+    v = (eight & ~m9) | (nine & m9 & ~m10) | (ten & m10);
+    return 8u + unsigned{a <= 9} + static_cast<unsigned>(m10 & 1);
 }
 
 // The magnitude v with its sign, as the nearest 32-bit value.
@@ -173,32 +165,49 @@ struct Taken {
     std::int32_t value;
 };
 
-// The rest of ShortLine, for a line that is not a number alone; end is the
-// first byte after the digits read so far (v, with its sign neg), or p when
-// none were. Out of line, so that the number alone's way stays small.
-Taken PaddedLine(char* p, const char* e, char* end, std::uint64_t v, bool neg);
+// The rest of ShortLine, for the line at p whose line feed is p[n] and
+// whose number starts after s blanks.
+inline Taken Number(char* const p, const unsigned n, const unsigned s)
+{
+    const char c = p[s];
+    const bool neg = c == '-';
+    const char* const d = p + s + (neg || c == '+');
+    std::uint64_t v;
+    const unsigned k = Digits(d, Load8(d), v);
+    // Other white space first, which atoi skips too; or more than ten
+    // digits.
+    if ((static_cast<unsigned char>(c) <= ' ' && c != '\n') || IsDigit(d[k]))
+        return {nullptr, 0};
+    return {p + n + 1, Saturate(v, neg)};
+}
+
+constexpr std::uint64_t kBlanks = 0x2020202020202020u;
+
+// ShortLine's way for a line that starts with eight blanks or more, as
+// printf writes a small number right-aligned to a width of 11. Out of
+// line, so that the usual way stays small enough to be inlined.
+Taken WideLine(char* p, unsigned n);
 
 // A line of at most kShortLine bytes before its line feed that holds
 // blanks, an optional sign, at most ten digits, and then the line end or
 // any text that does not start with a digit: the lines of a data file,
-// written by hand, by a spreadsheet or by printf with a width. Read from
-// the bytes [p, e), of which there must be kShortReach. A number alone, the
-// most common line, needs no search for its end: its digits say where it
-// ends, so the next line's start waits on no scan. Any other line is not
-// taken.
-inline Taken ShortLine(char* const p, const char* const e)
+// written by hand, by a spreadsheet or by printf with a width. There must
+// be kShortReach bytes at p. The line's end is found from its line feed,
+// apart from its number, so that the next line's start waits on no reading
+// of this one. Any other line is not taken.
+inline Taken ShortLine(char* const p)
 {
-    const bool neg = *p == '-';
-    // The words at p and p + 1 are loaded at once and the sign picks one by
-    // a mask: one load after the sign, which waits for it, takes 4% more time.
-    const std::uint64_t pick = 0 - static_cast<std::uint64_t>(neg);
-    const std::uint64_t w = (Load8(p) & ~pick) | (Load8(p + 1) & pick);
-    std::uint64_t v;
-    char* const end = p + neg + Digits(p + neg, w, v); // the first byte after the digits
-    const unsigned cr = *end == '\r';
-    if (end[cr] == '\n')
-        return {end + cr + 1, Saturate(v, neg)};
-    return PaddedLine(p, e, end == p + neg ? p : end, v, neg);
+    const std::uint64_t a = Load8(p);
+    const std::uint64_t lf = 0x0A0A0A0A0A0A0A0Au;
+    const std::uint64_t la = ~Differ(a, lf) & 0x8080808080808080u;
+    const std::uint64_t lb = ~Differ(Load8(p + 8), lf) & 0x8080808080808080u;
+    if ((la | lb) == 0)
+        return {nullptr, 0}; // longer than kShortLine
+    const unsigned n = FirstFlag(la ? la : lb) + (la ? 0 : 8);
+    const std::uint64_t other = Differ(a, kBlanks);
+    if (other == 0)
+        return WideLine(p, n);
+    return Number(p, n, FirstFlag(other));
 }
 
 // The bytes a stream buffer has read but not yet handed out, its get area,
@@ -276,7 +285,7 @@ inline void Felsorolo::Read()
     char* const p = Ablak::Eleje(b);
     char* const e = Ablak::Vege(b);
     if (e - p >= kShortReach) {
-        const Taken t = ShortLine(p, e);
+        const Taken t = ShortLine(p);
         if (char* const next = t.next) {
             // Each fetch holds its line in a string of its own. A fixed copy
             // of the longest such line, cut to this one, costs less than a

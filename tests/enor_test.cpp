@@ -166,15 +166,15 @@ V Model(const std::string& bytes)
 TEST(Felsorolo, LinesAcrossTheBufferEnd)
 {
     const std::size_t size = BufferSize();
-    ASSERT_GT(size, 16u);
+    ASSERT_GT(size, 2 * static_cast<std::size_t>(enor::kShortReach));
     const std::string path = support::TempPath("kuszob-enor-buffer").string();
     std::string digits;
     for (std::size_t i = 0; i < 2 * size + 3; ++i)
         digits += static_cast<char>('1' + i % 9);
     // Lines of 1 to 11 digits, with and without a sign, and near misses of
-    // a number alone, take the way for one wherever kShortReach bytes are
-    // buffered, and another nearer the end: every start within 20 bytes of
-    // the end makes them meet there.
+    // a number alone, take the fast way wherever kShortReach bytes are
+    // buffered, and another nearer the end: every start from beyond that
+    // reach before the end makes them meet there.
     std::vector<std::string> lines;
     for (std::size_t length = 1; length <= 11; ++length) {
         lines.push_back(digits.substr(0, length));
@@ -185,7 +185,7 @@ TEST(Felsorolo, LinesAcrossTheBufferEnd)
     for (const std::size_t length : {size / 2, size - 1, size, size + 1, 2 * size + 3})
         lines.push_back("-" + digits.substr(0, length));
     for (const std::string& line : lines)
-        for (std::size_t start = size - 20; start <= size + 1; ++start)
+        for (std::size_t start = size - static_cast<std::size_t>(enor::kShortReach) - 2; start <= size + 1; ++start)
             for (const char* eol : {"\n", "\r\n"})
                 for (const bool last : {true, false}) {
                     std::string data;
@@ -205,7 +205,7 @@ TEST(Felsorolo, LinesAcrossTheBufferEnd)
 }
 
 // As many bytes as the fast way may read, after a line.
-const std::size_t kReach = static_cast<std::size_t>(enor::kPaddedReach);
+const std::size_t kReach = static_cast<std::size_t>(enor::kShortReach);
 
 struct Conversion {
     std::string line;
@@ -229,7 +229,7 @@ TEST_P(Ertekek, FollowAtoiAndSaturate)
     // Read's own way for a number alone, where it takes the line: the line
     // feed and as much as that way may read after it are buffered.
     std::string ahead = GetParam().line + "\n" + std::string(kReach, '7');
-    if (const enor::Taken t = enor::ShortLine(ahead.data(), ahead.data() + ahead.size()); t.next) {
+    if (const enor::Taken t = enor::ShortLine(ahead.data()); t.next) {
         EXPECT_EQ(t.next - ahead.data(), static_cast<std::ptrdiff_t>(GetParam().line.size() + 1)) << "its end";
         EXPECT_EQ(t.value, GetParam().value) << "by the fast way";
     }
@@ -253,7 +253,7 @@ class ShortLines : public testing::TestWithParam<Shape> {};
 TEST_P(ShortLines, AreTakenExactly)
 {
     std::string ahead = GetParam().line + std::string(kReach, '7');
-    EXPECT_EQ(enor::ShortLine(ahead.data(), ahead.data() + ahead.size()).next != nullptr, GetParam().taken);
+    EXPECT_EQ(enor::ShortLine(ahead.data()).next != nullptr, GetParam().taken);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ShortLines, testing::Values(
@@ -387,7 +387,7 @@ TEST(Lines, EdgesOfEachWay)
         const std::int32_t value = Atoi(line.text);
         EXPECT_EQ(Ertek(line.text), value) << "the general way";
         std::string ahead = line.text + "\n" + std::string(kReach, '7');
-        const enor::Taken t = enor::ShortLine(ahead.data(), ahead.data() + ahead.size());
+        const enor::Taken t = enor::ShortLine(ahead.data());
         EXPECT_EQ(t.next != nullptr, line.short_way) << "the fast way takes it";
         if (t.next) {
             EXPECT_EQ(t.next - ahead.data(), static_cast<std::ptrdiff_t>(line.text.size() + 1));

@@ -128,6 +128,12 @@ inline std::uint64_t Differ(std::uint64_t w, std::uint64_t m)
     return (((x & low) + low) | x) & ~low;
 }
 
+// 0x80 in each byte of w that is a line feed, and only there.
+inline std::uint64_t LineFeeds(std::uint64_t w)
+{
+    return ~Differ(w, 0x0A0A0A0A0A0A0A0Au) & 0x8080808080808080u;
+}
+
 // How many digits (0 to 10) start the bytes at d, whose first eight are w;
 // sets v to their value.
 inline unsigned Digits(const char* const d, const std::uint64_t w, std::uint64_t& v)
@@ -137,18 +143,16 @@ inline unsigned Digits(const char* const d, const std::uint64_t w, std::uint64_t
         v = Leading(w, k);
         return k;
     }
-    // Nine or ten digits, as most 32-bit values have, half and half: no
-    // branch on which.
+    // Nine or ten digits, as most 32-bit values have, half and half: each
+    // step keeps v or appends a digit by arithmetic alone, as a choice
+    // might become a branch that the half and half defeats.
     const unsigned a = Digit(d[8]);
     const unsigned b = Digit(d[9]);
-    const std::uint64_t eight = Value8(w);
-    const std::uint64_t nine = eight * 10 + a;
-    const std::uint64_t ten = nine * 10 + b;
-    // Picked by masks: a compiler may turn a choice into a branch.
-    const std::uint64_t m9 = 0 - std::uint64_t{a <= 9};
-    const std::uint64_t m10 = m9 & (0 - std::uint64_t{b <= 9});
-    v = (eight & ~m9) | (nine & m9 & ~m10) | (ten & m10);
-    return 8u + unsigned{a <= 9} + static_cast<unsigned>(m10 & 1);
+    const std::uint64_t nine = a <= 9;
+    const std::uint64_t ten = nine & (b <= 9);
+    v = Value8(w) * (1 + 9 * nine) + a * nine;
+    v = v * (1 + 9 * ten) + b * ten;
+    return static_cast<unsigned>(8 + nine + ten);
 }
 
 // The magnitude v with its sign, as the nearest 32-bit value.
@@ -198,9 +202,8 @@ Taken WideLine(char* p, unsigned n);
 inline Taken ShortLine(char* const p)
 {
     const std::uint64_t a = Load8(p);
-    const std::uint64_t lf = 0x0A0A0A0A0A0A0A0Au;
-    const std::uint64_t la = ~Differ(a, lf) & 0x8080808080808080u;
-    const std::uint64_t lb = ~Differ(Load8(p + 8), lf) & 0x8080808080808080u;
+    const std::uint64_t la = LineFeeds(a);
+    const std::uint64_t lb = LineFeeds(Load8(p + 8));
     if ((la | lb) == 0)
         return {nullptr, 0}; // longer than kShortLine
     const unsigned n = FirstFlag(la ? la : lb) + (la ? 0 : 8);

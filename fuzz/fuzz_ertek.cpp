@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Every input is one line: the conversion must agree with the oracle, also
 // when it reads the line's bytes from elsewhere, where a line feed and not a
-// NUL follows them, as in the stream's buffer; and so must the way for a
-// number alone, wherever it takes the line, which must then end at its
-// line feed.
+// NUL follows them, as in the stream's buffer; and so must the fast way,
+// wherever it takes the line, which must then end at its line feed.
 #include "enor.h"
 #include "oracle.h"
 

@@ -128,10 +128,13 @@ inline std::uint64_t Differ(std::uint64_t w, std::uint64_t m)
     return (((x & low) + low) | x) & ~low;
 }
 
-// 0x80 in each byte of w that is a line feed, and only there.
+// 0x80 in the first byte of w that is a line feed, and in none before
+// it; zero when none is. A borrow runs only toward later bytes, so the
+// bytes after that one may be flagged too.
 inline std::uint64_t LineFeeds(std::uint64_t w)
 {
-    return ~Differ(w, 0x0A0A0A0A0A0A0A0Au) & 0x8080808080808080u;
+    const std::uint64_t x = w ^ 0x0A0A0A0A0A0A0A0Au;
+    return (x - 0x0101010101010101u) & ~x & 0x8080808080808080u;
 }
 
 // How many digits (0 to 10) start the bytes at d, whose first eight are w;

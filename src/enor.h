@@ -39,8 +39,8 @@ public:
 Statusz OtherLine(std::ifstream& x, std::int32_t& dx);
 
 // The operations that run once per element are defined here, inline, so that
-// the driver's loop compiles into one piece: out of line, Read costs 15% more
-// instructions (see bench/).
+// the driver's loop compiles into one piece: out of line, Read costs 11 to 18%
+// more instructions a line (see bench/).
 
 namespace enor {
 

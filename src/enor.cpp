@@ -57,7 +57,7 @@ void Felsorolo::Zar()
 enor::Taken enor::WideLine(char* const p, const unsigned n)
 {
     // The line feed is not a blank, so it ends them within sixteen bytes.
-    return Number(p, n, 8 + FirstFlag(Differ(Load8(p + 8), kBlanks)));
+    return Number(p, n, 8 + FirstFlag(NonBlanks(Load8(p + 8))));
 }
 
 // Where the next line ends when its line feed is among the buffered bytes

@@ -70,7 +70,8 @@ inline unsigned Digit(char c)
 }
 
 // Nonzero when any of the eight bytes is not a digit: such a byte sets its
-// top bit in one of the two terms.
+// top bit in one of the two terms. Carries and borrows run only toward
+// later bytes, so the first byte flagged is the first non-digit.
 inline std::uint64_t NonDigits(std::uint64_t c)
 {
     return ((c + 0x4646464646464646u) | (c - 0x3030303030303030u)) & 0x8080808080808080u;
@@ -91,10 +92,9 @@ inline std::uint64_t Value8(std::uint64_t c)
     return Value8Of(c - 0x3030303030303030u);
 }
 
-// Where in the eight bytes of c the first non-digit lies (0 to 7), given
-// its NonDigits; 0 when there is none. Carries and borrows in NonDigits run
-// only toward later bytes, so the first flag is exact. The product moves
-// a byte holding i to the top: standard C++17 has no count of zeros.
+// Which of its eight bytes (0 to 7) holds the first 0x80 of flags, a word
+// in which only such bits are set; 0 when none is. The product moves a
+// byte holding i to the top: standard C++17 has no count of zeros.
 inline unsigned FirstFlag(std::uint64_t flags)
 {
     const std::uint64_t first = (flags & (0 - flags)) >> 7; // 1 in the byte of the flag
@@ -119,11 +119,11 @@ constexpr std::ptrdiff_t kShortLine = 15;
 // blanks and a sign. A line feed ends its longest line at byte 15.
 constexpr std::ptrdiff_t kShortReach = 23;
 
-// 0x80 in each byte of w that differs from the same byte of m, and only
-// there: no carry crosses a byte.
-inline std::uint64_t Differ(std::uint64_t w, std::uint64_t m)
+// 0x80 in each byte of w that is not a blank, and only there: no carry
+// crosses a byte.
+inline std::uint64_t NonBlanks(std::uint64_t w)
 {
-    const std::uint64_t x = w ^ m;
+    const std::uint64_t x = w ^ 0x2020202020202020u;
     const std::uint64_t low = 0x7F7F7F7F7F7F7F7Fu;
     return (((x & low) + low) | x) & ~low;
 }
@@ -188,8 +188,6 @@ inline Taken Number(char* const p, const unsigned n, const unsigned s)
     return {p + n + 1, Saturate(v, neg)};
 }
 
-constexpr std::uint64_t kBlanks = 0x2020202020202020u;
-
 // ShortLine's way for a line that starts with eight blanks or more, as
 // printf writes a small number right-aligned to a width of 11. Out of
 // line, so that the usual way stays small enough to be inlined.
@@ -215,7 +213,7 @@ inline Taken ShortLine(char* const p)
     // the two (a width that some numbers fill) pays for the guess on some.
     unsigned s = 0;
     if (*p == ' ') {
-        const std::uint64_t other = Differ(a, kBlanks);
+        const std::uint64_t other = NonBlanks(a);
         if (other == 0)
             return WideLine(p, n);
         s = FirstFlag(other);
@@ -292,8 +290,8 @@ inline std::int32_t Felsorolo::Current() const
 inline void Felsorolo::Read()
 {
     using namespace enor;
-    // Most lines of a data file are a number alone: such a line is taken
-    // where it lies in the stream's buffer, its end found from its digits.
+    // Most lines of a data file are short: such a line is taken where it
+    // lies in the stream's buffer.
     std::streambuf& b = *x.rdbuf();
     char* const p = Ablak::Eleje(b);
     char* const e = Ablak::Vege(b);

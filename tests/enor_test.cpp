@@ -159,6 +159,9 @@ V Model(const std::string& bytes)
     return v;
 }
 
+// As many bytes as the fast way may read from a line's start.
+const std::size_t kReach = static_cast<std::size_t>(enor::kShortReach);
+
 // A line is taken from the stream's buffer when it ends there and through
 // the stream otherwise: wherever a line starts and however long it is, the
 // two must join exactly, with either line end and with or without a final
@@ -166,7 +169,7 @@ V Model(const std::string& bytes)
 TEST(Felsorolo, LinesAcrossTheBufferEnd)
 {
     const std::size_t size = BufferSize();
-    ASSERT_GT(size, 2 * static_cast<std::size_t>(enor::kShortReach));
+    ASSERT_GT(size, 2 * kReach);
     const std::string path = support::TempPath("kuszob-enor-buffer").string();
     std::string digits;
     for (std::size_t i = 0; i < 2 * size + 3; ++i)
@@ -185,7 +188,7 @@ TEST(Felsorolo, LinesAcrossTheBufferEnd)
     for (const std::size_t length : {size / 2, size - 1, size, size + 1, 2 * size + 3})
         lines.push_back("-" + digits.substr(0, length));
     for (const std::string& line : lines)
-        for (std::size_t start = size - static_cast<std::size_t>(enor::kShortReach) - 2; start <= size + 1; ++start)
+        for (std::size_t start = size - kReach - 2; start <= size + 1; ++start)
             for (const char* eol : {"\n", "\r\n"})
                 for (const bool last : {true, false}) {
                     std::string data;
@@ -203,9 +206,6 @@ TEST(Felsorolo, LinesAcrossTheBufferEnd)
                 }
     std::filesystem::remove(path);
 }
-
-// As many bytes as the fast way may read, after a line.
-const std::size_t kReach = static_cast<std::size_t>(enor::kShortReach);
 
 struct Conversion {
     std::string line;
@@ -226,8 +226,8 @@ TEST_P(Ertekek, FollowAtoiAndSaturate)
     // by the line feed and the next line rather than a NUL.
     const std::string buffered = GetParam().line + "\n7";
     EXPECT_EQ(Ertek(buffered.data(), GetParam().line.size()), GetParam().value) << "from the buffer";
-    // Read's own way for a number alone, where it takes the line: the line
-    // feed and as much as that way may read after it are buffered.
+    // The fast way, where it takes the line: the line feed and as much as
+    // that way may read after it are buffered.
     std::string ahead = GetParam().line + "\n" + std::string(kReach, '7');
     if (const enor::Taken t = enor::ShortLine(ahead.data()); t.next) {
         EXPECT_EQ(t.next - ahead.data(), static_cast<std::ptrdiff_t>(GetParam().line.size() + 1)) << "its end";

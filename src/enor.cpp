@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <limits>
-#include <new>
 
 // The message is single-byte Central European text (0xE1 is the letter a
 // with acute).
@@ -17,12 +17,15 @@ void Hiba()
 
 void Felsorolo::Nyit(std::string fname)
 {
-    // Memory that runs out (for the stream's buffer, or a line) leaves the
-    // file unread as surely as a read error, and must end the run the same
-    // way, not in an uncaught exception.
-    std::set_new_handler(Hiba);
     x.open(fname, std::ios_base::in);
     if (x.fail())
+        Hiba();
+    // A read error must be seen at the end (AtItsEnd), which a regular file
+    // or a pipe allows. Anything else that opens (a directory, a device)
+    // may read as an empty file with some libraries.
+    std::error_code ec;
+    const std::filesystem::file_type type = std::filesystem::status(fname, ec).type();
+    if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::fifo)
         Hiba();
 
     // Editors on Windows may start a file with a mark of its encoding. The
@@ -69,6 +72,21 @@ static char* LineEnd(char* p, char* e)
     return static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
 }
 
+// Whether the input that has just ended was read to its end. A library may
+// report a read error as the end of the file (libc++ and Microsoft's read
+// through stdio, whose errors a stream does not see), so a file must end
+// where the reading stopped. A pipe cannot tell where it is, and is taken
+// as it is: there the end and an error look the same.
+static bool AtItsEnd(std::ifstream& x)
+{
+    x.clear();
+    const std::streampos here = x.tellg();
+    if (here == std::streampos(-1))
+        return true;
+    x.seekg(0, std::ios_base::end);
+    return !x.fail() && x.tellg() == here;
+}
+
 Statusz OtherLine(std::ifstream& x, std::int32_t& dx)
 {
     using namespace enor;
@@ -94,7 +112,7 @@ Statusz OtherLine(std::ifstream& x, std::int32_t& dx)
         dx = Ertek(sor);
         return norm;
     }
-    if (x.eof() && !x.bad())
+    if (x.eof() && !x.bad() && AtItsEnd(x))
         return abnorm; // nothing left; a final line feed ends the last line and starts none
     Hiba(); // a read error must neither loop for ever nor pass for the end
 }

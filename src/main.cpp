@@ -3,9 +3,14 @@
 
 #include <cstdint>
 #include <iostream>
+#include <new>
 
 int main()
 {
+    // Memory that runs out leaves the file unread as surely as a read error,
+    // and must end the run the same way, not in an uncaught exception; from
+    // the start, as a stream may allocate its buffer when it is made.
+    std::set_new_handler(Hiba);
     Felsorolo t;
     t.Nyit("adat.txt");
     // 64 bits: a strictly rising file can hold more new maxima than 32 bits count.

@@ -65,6 +65,13 @@ const bool kSanitized = true;
 #else
 const bool kSanitized = false;
 #endif
+// libc++'s file buffer reads through stdio, which tells it of no read
+// error: a read that fails looks like the end of the file to its stream.
+#ifdef _LIBCPP_VERSION
+const bool kLibcxx = true;
+#else
+const bool kLibcxx = false;
+#endif
 
 // What a run must print: a count, or the message.
 struct Want {
@@ -83,8 +90,9 @@ std::string Output(const Want& want)
 enum class Where {
     any,
     posix,       // FIFOs and a POSIX shell
-    linux_glibc, // also /proc, /dev/full, /dev/zero, a limit on the address space and LD_PRELOAD
+    linux_glibc, // also /proc, /dev/full, a limit on the address space and LD_PRELOAD
     libc_malloc, // also the C library's own allocator, which a shim or the limit starves
+    seen_errors, // linux_glibc, and a stream that sees every read error, where the end check cannot
 };
 
 // Why this build cannot set up a case meant for where; null when it can.
@@ -96,6 +104,8 @@ const char* Unable(Where where)
         return "needs the C library's own allocator; memcheck puts its own in its place";
     if (kSanitized && where == Where::libc_malloc)
         return "needs the C library's own allocator; the sanitizers' ends a run itself when memory runs out";
+    if (kLibcxx && where == Where::seen_errors)
+        return "libc++ tells its stream of no read error, and this file's size says it is empty";
     return nullptr;
 }
 
@@ -107,10 +117,11 @@ enum class Setup {
     file,      // holds the data
     missing,   // does not exist
     directory, // is a directory
+    device,    // a link to /dev/null, a device that opens and reads as empty
     proc_mem,  // a link to /proc/self/mem, which cannot be read from offset 0
     fifo,      // a FIFO; a writer sends the pieces of the data with a pause between
     fifo_link, // a link to such a FIFO elsewhere
-    endless,   // a link to /dev/zero: one line that never ends
+    endless,   // a FIFO whose writer sends its one piece over and over: a line that never ends
 };
 
 struct Case {
@@ -206,13 +217,14 @@ Result RunProgram(const Scratch& s, const std::string& env = "", const std::stri
 
 #ifndef _WIN32
 // Sends the pieces into the FIFO at path, pausing between them so that each
-// arrives in a read of its own.
-void Feed(const fs::path& path, std::vector<std::string> pieces)
+// arrives in a read of its own; or, endless, the first piece until the
+// reader goes.
+void Feed(const fs::path& path, std::vector<std::string> pieces, bool endless)
 {
     const int fd = open(path.c_str(), O_WRONLY);
     if (fd < 0)
         return;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
+    for (std::size_t i = 0; i < pieces.size(); i += !endless) {
         if (i > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         if (write(fd, pieces[i].data(), pieces[i].size()) != static_cast<ssize_t>(pieces[i].size()))
@@ -240,6 +252,7 @@ Result RunCase(const Case& c)
     case Setup::directory:
         fs::create_directory(adat);
         return RunProgram(s);
+    case Setup::device:
     case Setup::proc_mem:
     case Setup::endless:
     case Setup::fifo:
@@ -249,30 +262,27 @@ Result RunCase(const Case& c)
 #ifdef _WIN32
     return {"", "not a Windows case"};
 #else
-    if (c.setup == Setup::proc_mem) {
-        fs::create_symlink("/proc/self/mem", adat);
+    if (c.setup == Setup::device || c.setup == Setup::proc_mem) {
+        fs::create_symlink(c.setup == Setup::device ? "/dev/null" : "/proc/self/mem", adat);
         return RunProgram(s);
     }
-    if (c.setup == Setup::endless) {
-        // A limit on the address space makes the line outgrow memory in a
-        // second rather than after all of the machine's. qemu-user would
-        // reserve the whole 4 GiB of a 32-bit guest, beyond that limit.
-        fs::create_symlink("/dev/zero", adat);
-#ifdef KUSZOB_ENDLESS_LIMIT
-        return RunProgram(s, KUSZOB_ENDLESS_LIMIT);
-#else
-        return RunProgram(s, std::string("ulimit -v 1000000 &&") +
-                                 (kQemu && sizeof(void*) == 4 ? " QEMU_RESERVED_VA=0x20000000" : ""));
-#endif
-    }
-    const fs::path fifo = c.setup == Setup::fifo ? adat : s.top / "pipe";
+    const fs::path fifo = c.setup == Setup::fifo_link ? s.top / "pipe" : adat;
     if (mkfifo(fifo.c_str(), 0600) != 0)
         return {"", "mkfifo failed"};
     if (c.setup == Setup::fifo_link)
         fs::create_symlink(fifo, adat);
     signal(SIGPIPE, SIG_IGN); // a writer whose reader has gone only stops
-    std::thread writer(Feed, fifo, c.data);
-    Result r = RunProgram(s);
+    std::thread writer(Feed, fifo, c.data, c.setup == Setup::endless);
+    // A limit on the address space makes an endless line outgrow memory in
+    // a second rather than after all of the machine's. qemu-user would
+    // reserve the whole 4 GiB of a 32-bit guest, beyond that limit.
+#ifdef KUSZOB_ENDLESS_LIMIT
+    const std::string limit = KUSZOB_ENDLESS_LIMIT;
+#else
+    const std::string limit = std::string("ulimit -v 1000000 &&") +
+                              (kQemu && sizeof(void*) == 4 ? " QEMU_RESERVED_VA=0x20000000" : "");
+#endif
+    Result r = RunProgram(s, c.setup == Setup::endless ? limit : "");
     // Should the program not have opened the FIFO, this releases the writer.
     const int fd = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     writer.join();
@@ -303,8 +313,8 @@ TEST_P(Program, PrintsExactly)
 using S = std::vector<std::string>;
 const Where any = Where::any;
 const Where posix = Where::posix;
-const Where linux_glibc = Where::linux_glibc;
 const Where libc_malloc = Where::libc_malloc;
+const Where seen_errors = Where::seen_errors;
 
 INSTANTIATE_TEST_SUITE_P(E2e, Program, testing::Values(
     // the driver
@@ -351,8 +361,9 @@ INSTANTIATE_TEST_SUITE_P(E2e, Program, testing::Values(
     // files that cannot be opened or read
     Case{"missing", any, Setup::missing, S{}, kMessage},
     Case{"directory", any, Setup::directory, S{}, kMessage},
-    Case{"proc_self_mem", linux_glibc, Setup::proc_mem, S{}, kMessage},
-    Case{"endless_line", libc_malloc, Setup::endless, S{}, kMessage},
+    Case{"device", posix, Setup::device, S{}, kMessage}, // not a file, though it reads as an empty one
+    Case{"proc_self_mem", seen_errors, Setup::proc_mem, S{}, kMessage},
+    Case{"endless_line", libc_malloc, Setup::endless, S{std::string(1 << 16, '7')}, kMessage},
     // pipes, whose bytes arrive in pieces and cannot be put back
     Case{"fifo", posix, Setup::fifo, S{"12", "34\n5", "000\n"}, "1"},
     Case{"fifo_link", posix, Setup::fifo_link, S{"-5\n", "-3"}, "1"},
@@ -396,7 +407,11 @@ struct ReadError {
     std::size_t buffers; // the file's size in stream buffers, and
     int extra;           // bytes beyond them
     int failing;         // which read fails (0: none)
+    bool as_end;         // it ends the file, with no error to see
     Want want;
+    // The count where the stream cannot see the error: under libc++ a read
+    // that fails after the last byte looks like the end, and loses nothing.
+    const char* want_libcxx = nullptr;
 };
 
 void PrintTo(const ReadError& c, std::ostream* os)
@@ -421,17 +436,22 @@ TEST_P(ReadErrors, AreABadFile)
     ASSERT_TRUE(support::WriteFile(s.dir / "adat.txt", data));
     // The sanitizers' runtime wants to come first; here it need not.
     const Result r = RunProgram(s, kPreload + "'" FAILREAD "' KUSZOB_FAILING_READ=" + std::to_string(c.failing) +
-                                " ASAN_OPTIONS=verify_asan_link_order=0");
-    ExpectPrints(r, c.want);
+                                (c.as_end ? " KUSZOB_READ_FAILS_AS=end" : "") + " ASAN_OPTIONS=verify_asan_link_order=0");
+    ExpectPrints(r, kLibcxx && c.want_libcxx ? Want(c.want_libcxx) : c.want);
 }
 
 INSTANTIATE_TEST_SUITE_P(E2e, ReadErrors, testing::Values(
-    ReadError{"none", 3, 1, 0, "1"},
-    ReadError{"first_byte", 3, 1, 1, kMessage},
-    ReadError{"mid_file", 3, 1, 2, kMessage},
-    ReadError{"last_byte", 3, 1, 4, kMessage},
-    ReadError{"after_the_last_byte", 3, 1, 5, kMessage},
-    ReadError{"after_a_full_buffer", 1, 0, 2, kMessage}),
+    ReadError{"none", 3, 1, 0, false, "1"},
+    ReadError{"first_byte", 3, 1, 1, false, kMessage},
+    ReadError{"mid_file", 3, 1, 2, false, kMessage},
+    ReadError{"last_byte", 3, 1, 4, false, kMessage},
+    ReadError{"after_the_last_byte", 3, 1, 5, false, kMessage, "1"},
+    ReadError{"after_a_full_buffer", 1, 0, 2, false, kMessage, "1"},
+    // The bytes that the file's size promises must all arrive.
+    ReadError{"ends_at_the_first_byte", 3, 1, 1, true, kMessage},
+    ReadError{"ends_mid_file", 3, 1, 2, true, kMessage},
+    ReadError{"ends_before_the_last_byte", 3, 1, 4, true, kMessage},
+    ReadError{"ends_after_the_last_byte", 3, 1, 5, true, "1"}),
     kByName);
 
 #ifndef FAILALLOC

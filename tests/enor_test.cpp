@@ -402,6 +402,46 @@ TEST(Lines, EdgesOfEachWay)
     std::filesystem::remove(path);
 }
 
+// Every byte but the line feed at each edge where a way decides: first in
+// the line, after 1 to 15 blanks (the fast way's blank count, and the
+// general way's white space), after a sign, with and without blanks before
+// it, and right after 0 to 10 digits. Each line must give atoi's value on
+// the general way, on the fast way when it takes the line, and through a
+// file.
+TEST(Lines, EveryByteAtEachEdge)
+{
+    std::vector<std::string> lines;
+    for (int b = 0; b < 256; ++b) {
+        if (b == '\n')
+            continue;
+        const std::string c(1, static_cast<char>(b));
+        for (std::size_t blanks = 0; blanks <= 15; ++blanks)
+            lines.push_back(std::string(blanks, ' ') + c + "12");
+        for (const char* sign : {"-", "+", " -", "         +"})
+            lines.push_back(sign + c + "12");
+        for (std::size_t digits = 1; digits <= 10; ++digits)
+            lines.push_back(std::string("9876543210").substr(0, digits) + c + "34");
+    }
+    std::string file;
+    V want;
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(testing::PrintToString(line));
+        const std::int32_t value = Atoi(line);
+        EXPECT_EQ(Ertek(line), value) << "the general way";
+        std::string ahead = line + "\n" + std::string(kReach, '7');
+        if (const enor::Taken t = enor::ShortLine(ahead.data()); t.next) {
+            EXPECT_EQ(t.next - ahead.data(), static_cast<std::ptrdiff_t>(line.size() + 1)) << "its end";
+            EXPECT_EQ(t.value, value) << "the fast way";
+        }
+        file += line + "\n";
+        want.push_back(value);
+    }
+    const std::string path = support::TempPath("kuszob-enor-bytes").string();
+    ASSERT_TRUE(support::WriteFile(path, file));
+    EXPECT_EQ(Elements(path), want);
+    std::filesystem::remove(path);
+}
+
 // The fast way's line lives in the string's own bytes, never on the heap:
 // the standard promises no such room, libstdc++ gives 15 bytes.
 TEST(Felsorolo, ShortLineFitsInAStringItself)

@@ -57,15 +57,18 @@ void Felsorolo::Zar()
     x.close();
 }
 
-enor::Taken enor::WideLine(char* const p, const unsigned n)
+enor::Taken enor::WideLine(char* const p, const unsigned lf)
 {
-    // The line feed is not a blank, so it ends them within sixteen bytes.
-    return Number(p, n, 8 + FirstFlag(NonBlanks(Load8(p + 8))));
+    // The line feed is not a blank, so it ends them within the second word.
+    return TakeNumber(p, lf, unsigned{kWord} + FirstFlagged(NonBlanks(Load8(p + kWord))));
 }
 
+namespace {
+
 // Where the next line ends when its line feed is among the buffered bytes
-// [p, e); null when it is not.
-static char* LineEnd(char* p, char* e)
+// [p, e); null when it is not. An empty get area may have no buffer at all,
+// and memchr must not be handed a null pointer.
+char* LineEnd(char* p, char* e)
 {
     if (p == e)
         return nullptr;
@@ -77,7 +80,7 @@ static char* LineEnd(char* p, char* e)
 // through stdio, whose errors a stream does not see), so a file must end
 // where the reading stopped. A pipe cannot tell where it is, and is taken
 // as it is: there the end and an error look the same.
-static bool AtItsEnd(std::ifstream& x)
+bool AtItsEnd(std::ifstream& x)
 {
     x.clear();
     const std::streampos here = x.tellg();
@@ -87,11 +90,13 @@ static bool AtItsEnd(std::ifstream& x)
     return !x.fail() && x.tellg() == here;
 }
 
-Statusz OtherLine(std::ifstream& x, std::int32_t& dx)
+} // namespace
+
+Statusz enor::OtherLine(std::ifstream& x, std::int32_t& dx)
 {
-    using namespace enor;
-    // A line whose line feed is already buffered is taken straight from the
-    // buffer, without the stream's work per line.
+    // A line that the fast way does not take, but whose line feed is
+    // already buffered, is taken straight from the buffer, without the
+    // stream's work per line.
     std::streambuf& b = *x.rdbuf();
     char* const p = Ablak::Eleje(b);
     if (char* const lf = LineEnd(p, Ablak::Vege(b))) {
@@ -105,7 +110,8 @@ Statusz OtherLine(std::ifstream& x, std::int32_t& dx)
     }
     // Any other line (one that crosses the end of the buffer, the last one
     // without a line feed) and the end go through the stream, which refills
-    // the buffer and turns a read error into a state bit.
+    // the buffer. libstdc++'s turns a read error into a state bit; AtItsEnd
+    // finds those that other libraries miss.
     std::string sor;
     std::getline(x, sor, '\n');
     if (!x.fail()) {

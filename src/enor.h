@@ -3,9 +3,9 @@
 #define ENOR_H
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <cstddef>
 #include <fstream>
 #include <streambuf>
 #include <string>
@@ -34,30 +34,64 @@ public:
 // which memory runs out, and ends the process with exit status 1.
 [[noreturn]] void Hiba();
 
-// Fetches a line that Felsorolo::Read does not take from the buffer itself,
-// into dx, or finds the end; returns which.
-Statusz OtherLine(std::ifstream& x, std::int32_t& dx);
-
-// The operations that run once per element are defined here, inline, so that
-// the driver's loop compiles into one piece: out of line, Read costs 11 to 18%
-// more instructions a line (see bench/).
+// How Read takes a line, from the bottom of this file up:
+//
+//   Felsorolo::Read
+//     ShortLine       when kShortReach bytes are buffered: a line of at most
+//                     kShortLine bytes of blanks, a sign, up to ten digits
+//                     and any text after them, read where it lies
+//       FirstLineFeed      its end, from two words of eight bytes
+//       NonBlanks          its blanks (WideLine, in enor.cpp, for 8 or more)
+//       TakeNumber         its sign, then CountDigits and Saturate
+//         CountDigits      NonDigits, FirstFlagged, EightDigits, FirstDigits
+//     OtherLine       any other line, and the end (enor.cpp):
+//                     one whose line feed is buffered, from the buffer;
+//                     else through std::getline; Ertek, the general way,
+//                     reads the number; at the end, AtItsEnd
+//
+// HACKING.md's Speed section has the figures behind each choice.
 
 namespace enor {
 
-// Eight bytes as one number, the first byte lowest. One load on the usual
+// Fetches a line that ShortLine does not take into dx, or finds the end;
+// returns which.
+Statusz OtherLine(std::ifstream& x, std::int32_t& dx);
+
+// The byte b in each of a word's eight bytes.
+constexpr std::uint64_t Repeat(std::uint8_t b)
+{
+    return 0x0101010101010101u * b;
+}
+
+constexpr std::uint64_t kTopBits = Repeat(0x80);
+
+// Eight bytes as one word, the first byte lowest. One load on the usual
 // little-endian machine; the byte order test folds away at compile time.
 inline std::uint64_t Load8(const char* p)
 {
-    std::uint64_t c;
-    std::memcpy(&c, p, sizeof c);
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
     const std::uint64_t probe = 1;
     if (*reinterpret_cast<const unsigned char*>(&probe) != 1) {
-        c = 0;
+        w = 0;
         for (int i = 7; i >= 0; --i)
-            c = c << 8 | static_cast<unsigned char>(p[i]);
+            w = w << 8 | static_cast<unsigned char>(p[i]);
     }
-    return c;
+    return w;
 }
+
+constexpr std::ptrdiff_t kWord = sizeof(std::uint64_t);
+
+// The longest line, before its line feed, that the fast way takes: its line
+// feed is looked for in two words. A string holds that many bytes in itself
+// (libstdc++'s 15, libc++'s 22; a test checks).
+constexpr std::ptrdiff_t kLineFeedWindow = 2 * kWord;
+constexpr std::ptrdiff_t kShortLine = kLineFeedWindow - 1;
+
+// How many bytes from a line's start the fast way reads at most: the word
+// loaded where the digits would start, which is at most kShortLine bytes in
+// (fourteen blanks and a sign, or fifteen blanks before the line feed).
+constexpr std::ptrdiff_t kShortReach = kShortLine + kWord;
 
 inline bool IsDigit(char c)
 {
@@ -69,92 +103,75 @@ inline unsigned Digit(char c)
     return static_cast<unsigned char>(c) - unsigned{'0'};
 }
 
-// Nonzero when any of the eight bytes is not a digit: such a byte sets its
-// top bit in one of the two terms. Carries and borrows run only toward
-// later bytes, so the first byte flagged is the first non-digit.
-inline std::uint64_t NonDigits(std::uint64_t c)
+// The top bit of each byte of w that is not a digit, and maybe of bytes
+// after the first such: adding 0x80 - ':' carries into the top bit of a
+// byte of ':' or more, subtracting '0' borrows into it below '0', and a
+// carry or borrow runs only toward later bytes. Only the first flag is
+// exact, and only it is used.
+inline std::uint64_t NonDigits(std::uint64_t w)
 {
-    return ((c + 0x4646464646464646u) | (c - 0x3030303030303030u)) & 0x8080808080808080u;
+    return ((w + Repeat(0x80 - ':')) | (w - Repeat('0'))) & kTopBits;
 }
 
-// The value of eight bytes that each hold a digit's value, 0 to 9.
-inline std::uint64_t Value8Of(std::uint64_t c)
+// Which byte of flags (0 to 7) holds its first flag, in a word in which only
+// top bits are set; 0 when none is. The lowest set bit, moved to the
+// bottom of its byte k, times a word whose byte i holds 7 - i puts k in the
+// top byte. Standard C++17 has no count of trailing zeros.
+inline unsigned FirstFlagged(std::uint64_t flags)
 {
-    c = c * 10 + (c >> 8); // two-digit values in bytes 0, 2, 4 and 6
-    // Each product weighs two of them at once; the sum lands in the top half.
-    return ((c & 0x000000FF000000FFu) * (100 + (1000000ull << 32)) +
-            ((c >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32))) >> 32;
-}
-
-// The value of eight digit bytes.
-inline std::uint64_t Value8(std::uint64_t c)
-{
-    return Value8Of(c - 0x3030303030303030u);
-}
-
-// Which of its eight bytes (0 to 7) holds the first 0x80 of flags, a word
-// in which only such bits are set; 0 when none is. The product moves a
-// byte holding i to the top: standard C++17 has no count of zeros.
-inline unsigned FirstFlag(std::uint64_t flags)
-{
-    const std::uint64_t first = (flags & (0 - flags)) >> 7; // 1 in the byte of the flag
+    const std::uint64_t first = (flags & (0 - flags)) >> 7;
     return static_cast<unsigned>((first * 0x0001020304050607u) >> 56);
 }
 
-// The value of the first m digit bytes of c (m from 0 to 8): the bytes
+// The number that the digit values in the bytes of w spell, 0 to 9 each,
+// the first byte the most significant. First each byte becomes ten times
+// itself plus the next, so bytes 0, 2, 4 and 6 hold the pairs d0d1, d2d3,
+// d4d5 and d6d7; then two products weigh two pairs each, d0d1 by 10^6 and
+// d4d5 by 10^2, d2d3 by 10^4 and d6d7 by 1, in the top half of the word.
+inline std::uint64_t EightDigitValues(std::uint64_t w)
+{
+    constexpr std::uint64_t kPairs0And4 = 0xFF | std::uint64_t{0xFF} << 32;
+    w = w * 10 + (w >> 8);
+    return ((w & kPairs0And4) * (100 + (std::uint64_t{1000000} << 32)) +
+            ((w >> 16) & kPairs0And4) * (1 + (std::uint64_t{10000} << 32))) >> 32;
+}
+
+// The value of eight digit bytes.
+inline std::uint64_t EightDigits(std::uint64_t w)
+{
+    return EightDigitValues(w - Repeat('0'));
+}
+
+// The value of the first m digit bytes of w (m from 0 to 8): the bytes
 // after them are shifted out, and zeros, leading digits 0, come in. The
 // shift is made in two halves, as one of 64 bits would be undefined.
-inline std::uint64_t Leading(std::uint64_t c, unsigned m)
+inline std::uint64_t FirstDigits(std::uint64_t w, unsigned m)
 {
     const unsigned half = 32 - 4 * m;
-    return Value8Of((c - 0x3030303030303030u) << half << half);
+    return EightDigitValues((w - Repeat('0')) << half << half);
 }
 
-// The longest line, before its line feed, that the fast way takes: a
-// string holds that many bytes in itself (libstdc++'s does; a test checks).
-constexpr std::ptrdiff_t kShortLine = 15;
-
-// How many bytes from a line's start the fast way reads at most: a word
-// of eight loaded where the number's digits would start, after fourteen
-// blanks and a sign. A line feed ends its longest line at byte 15.
-constexpr std::ptrdiff_t kShortReach = 23;
-
-// 0x80 in each byte of w that is not a blank, and only there: no carry
-// crosses a byte.
-inline std::uint64_t NonBlanks(std::uint64_t w)
+// How many digits (0 to 10) start the bytes at d; sets value to theirs.
+inline unsigned CountDigits(const char* const d, std::uint64_t& value)
 {
-    const std::uint64_t x = w ^ 0x2020202020202020u;
-    const std::uint64_t low = 0x7F7F7F7F7F7F7F7Fu;
-    return (((x & low) + low) | x) & ~low;
-}
-
-// 0x80 in the first byte of w that is a line feed, and in none before
-// it; zero when none is. A borrow runs only toward later bytes, so the
-// bytes after that one may be flagged too.
-inline std::uint64_t LineFeeds(std::uint64_t w)
-{
-    const std::uint64_t x = w ^ 0x0A0A0A0A0A0A0A0Au;
-    return (x - 0x0101010101010101u) & ~x & 0x8080808080808080u;
-}
-
-// How many digits (0 to 10) start the bytes at d, whose first eight are w;
-// sets v to their value.
-inline unsigned Digits(const char* const d, const std::uint64_t w, std::uint64_t& v)
-{
+    const std::uint64_t w = Load8(d);
     if (const std::uint64_t flags = NonDigits(w)) {
-        const unsigned k = FirstFlag(flags);
-        v = Leading(w, k);
+        const unsigned k = FirstFlagged(flags);
+        value = FirstDigits(w, k);
         return k;
     }
-    // Nine or ten digits, as most 32-bit values have, half and half: each
-    // step keeps v or appends a digit by arithmetic alone, as a choice
-    // might become a branch that the half and half defeats.
-    const unsigned a = Digit(d[8]);
-    const unsigned b = Digit(d[9]);
-    const std::uint64_t nine = a <= 9;
-    const std::uint64_t ten = nine & (b <= 9);
-    v = Value8(w) * (1 + 9 * nine) + a * nine;
-    v = v * (1 + 9 * ten) + b * ten;
+    // Eight digits or more, as most 32-bit values have nine or ten, half
+    // and half: each step keeps the value or appends a digit by arithmetic
+    // alone, as a choice might become a branch that the half and half
+    // defeats. The eight digits lie before the line feed, so the ninth and
+    // tenth byte do too, or are it.
+    static_assert(kShortLine - kWord + 10 <= kShortReach, "the tenth byte after eight digits is within reach");
+    const unsigned ninth = Digit(d[8]);
+    const unsigned tenth = Digit(d[9]);
+    const std::uint64_t nine = ninth <= 9;
+    const std::uint64_t ten = nine & (tenth <= 9);
+    value = EightDigits(w) * (1 + 9 * nine) + ninth * nine;
+    value = value * (1 + 9 * ten) + tenth * ten;
     return static_cast<unsigned>(8 + nine + ten);
 }
 
@@ -165,19 +182,6 @@ inline std::int32_t Saturate(std::uint64_t v, bool neg)
     return static_cast<std::int32_t>(static_cast<std::int64_t>(v) * (1 - 2 * std::int64_t{neg}));
 }
 
-// Cuts sor to its first n bytes, n at most its size. libc++ compiles its
-// erase out of line, as its ABI list names it, at 34 instructions a line,
-// against 14 for its resize; libstdc++'s resize keeps a way to grow, which
-// costs 11 instructions a line more than its erase.
-inline void Cut(std::string& sor, std::size_t n)
-{
-#ifdef _LIBCPP_VERSION
-    sor.resize(n);
-#else
-    sor.erase(n);
-#endif
-}
-
 // A line that ShortLine took: the byte after its line feed, and its value;
 // next is null when it did not take the line.
 struct Taken {
@@ -185,26 +189,47 @@ struct Taken {
     std::int32_t value;
 };
 
-// The rest of ShortLine, for the line at p whose line feed is p[n] and
-// whose number starts after s blanks.
-inline Taken Number(char* const p, const unsigned n, const unsigned s)
+// The number of the line at p, whose line feed is p[lf] and whose blanks
+// end at p[blanks].
+inline Taken TakeNumber(char* const p, const unsigned lf, const unsigned blanks)
 {
-    const char c = p[s];
+    const char c = p[blanks];
     const bool neg = c == '-';
-    const char* const d = p + s + (neg || c == '+');
+    const char* const d = p + blanks + (neg || c == '+');
     std::uint64_t v;
-    const unsigned k = Digits(d, Load8(d), v);
-    // Other white space first, which atoi skips too; or more than ten
-    // digits.
-    if ((static_cast<unsigned char>(c) <= ' ' && c != '\n') || IsDigit(d[k]))
+    const unsigned digits = CountDigits(d, v);
+    // Left to the general way: a control byte or NUL after the blanks (atoi
+    // skips tabs and the like, and none of the rest is a number anyway), and
+    // more than ten digits, which saturate.
+    if ((static_cast<unsigned char>(c) <= ' ' && c != '\n') || IsDigit(d[digits]))
         return {nullptr, 0};
-    return {p + n + 1, Saturate(v, neg)};
+    return {p + lf + 1, Saturate(v, neg)};
+}
+
+// The top bit of each byte of w that is not a blank, and only there: the
+// low seven bits of a byte xor ' ', plus 0x7F, carry into its top bit when
+// any is set, and never out of the byte; the byte's own top bit is or-ed in.
+inline std::uint64_t NonBlanks(std::uint64_t w)
+{
+    const std::uint64_t x = w ^ Repeat(' ');
+    constexpr std::uint64_t kLow = Repeat(0x7F);
+    return (((x & kLow) + kLow) | x) & kTopBits;
+}
+
+// The top bit of the first byte of w that is a line feed, and of none
+// before it; zero when none is: the classic test for a zero byte, on w xor
+// line feeds. A borrow runs only toward later bytes, so bytes after that
+// one may be flagged too.
+inline std::uint64_t FirstLineFeed(std::uint64_t w)
+{
+    const std::uint64_t x = w ^ Repeat('\n');
+    return (x - Repeat(0x01)) & ~x & kTopBits;
 }
 
 // ShortLine's way for a line that starts with eight blanks or more, as
 // printf writes a small number right-aligned to a width of 11. Out of
 // line, so that the usual way stays small enough to be inlined.
-Taken WideLine(char* p, unsigned n);
+Taken WideLine(char* p, unsigned lf);
 
 // A line of at most kShortLine bytes before its line feed that holds
 // blanks, an optional sign, at most ten digits, and then the line end or
@@ -215,23 +240,37 @@ Taken WideLine(char* p, unsigned n);
 // of this one. Any other line is not taken.
 inline Taken ShortLine(char* const p)
 {
-    const std::uint64_t a = Load8(p);
-    const std::uint64_t la = LineFeeds(a);
-    const std::uint64_t lb = LineFeeds(Load8(p + 8));
-    if ((la | lb) == 0)
+    static_assert(kLineFeedWindow == 2 * kWord, "the line feed is looked for in two words");
+    const std::uint64_t first = Load8(p);
+    const std::uint64_t in_first = FirstLineFeed(first);
+    const std::uint64_t in_second = FirstLineFeed(Load8(p + kWord));
+    if ((in_first | in_second) == 0)
         return {nullptr, 0}; // longer than kShortLine
-    const unsigned n = FirstFlag(la ? la : lb) + (la ? 0 : 8);
-    // Blanks are counted only where the line starts with one, which makes
-    // a number alone, the most common line, 12% faster; a file that mixes
-    // the two (a width that some numbers fill) pays for the guess on some.
-    unsigned s = 0;
+    const unsigned lf = FirstFlagged(in_first ? in_first : in_second) + (in_first ? 0 : unsigned{kWord});
+    // Blanks are counted only where the line starts with one, which makes a
+    // number alone, the most common line, faster (HACKING.md, Speed); a file
+    // that mixes the two (a width that some numbers fill) pays on some.
+    unsigned blanks = 0;
     if (*p == ' ') {
-        const std::uint64_t other = NonBlanks(a);
+        const std::uint64_t other = NonBlanks(first);
         if (other == 0)
-            return WideLine(p, n);
-        s = FirstFlag(other);
+            return WideLine(p, lf);
+        blanks = FirstFlagged(other);
     }
-    return Number(p, n, s);
+    return TakeNumber(p, lf, blanks);
+}
+
+// Cuts sor to its first n bytes, n at most its size. libc++ compiles its
+// erase out of line, as its ABI list names it, at 34 instructions a line,
+// against 14 for its resize; libstdc++'s resize keeps a way to grow, which
+// costs it 11 instructions a line more than its erase.
+inline void Cut(std::string& sor, std::size_t n)
+{
+#ifdef _LIBCPP_VERSION
+    sor.resize(n);
+#else
+    sor.erase(n);
+#endif
 }
 
 // The bytes a stream buffer has read but not yet handed out, its get area,
@@ -239,7 +278,7 @@ inline Taken ShortLine(char* const p)
 // formed here, may be used on any buffer. The standard lets a library
 // declare its member functions otherwise than it shows them (an added
 // default argument, say), so taking their address might not compile with
-// every library; it does with libstdc++.
+// every library; it does with libstdc++ and libc++.
 struct Ablak : std::streambuf {
     static char* Eleje(std::streambuf& b) { return (b.*&Ablak::gptr)(); }
     static char* Vege(std::streambuf& b) { return (b.*&Ablak::egptr)(); }
@@ -247,30 +286,28 @@ struct Ablak : std::streambuf {
     static void Atlep(std::streambuf& b, char* p) { (b.*&Ablak::setg)((b.*&Ablak::eback)(), p, Vege(b)); }
 };
 
-} // namespace enor
-
-// The value of the line of n bytes at s, which a NUL or its line feed
+// The value of the line of size bytes at line, which a NUL or its line feed
 // follows, by atoi's rules, saturated to the 32-bit range: the general way,
-// for the lines that ShortLine does not take. It stops on the byte after
-// the line, a non-digit, instead of testing for the end past the white
-// space.
-inline std::int32_t Ertek(const char* const s, std::size_t n)
+// for the lines that ShortLine does not take. The blanks are skipped up to
+// the line's end, as a line of blanks ends in its line feed, itself white
+// space; past them, the digits stop on the byte after the line, a
+// non-digit, with no test for the end.
+inline std::int32_t Ertek(const char* const line, std::size_t size)
 {
-    using namespace enor;
-    const char* const e = s + n;
-    const char* p = s;
-    while (p != e && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) // a line feed is white space
+    const char* const end = line + size;
+    const char* p = line;
+    while (p != end && (*p == ' ' || (*p >= '\t' && *p <= '\r')))
         ++p;
     const bool neg = *p == '-';
     if (neg || *p == '+')
         ++p;
     while (*p == '0')
         ++p;
-    const char* const q = p;
+    const char* const first = p;
     std::uint64_t v = 0;
     for (; IsDigit(*p); ++p)
         v = v * 10 + Digit(*p); // wraps harmlessly past ten digits: those saturate
-    if (p - q > 10)
+    if (p - first > 10)
         v = std::uint64_t{1} << 32;
     return Saturate(v, neg);
 }
@@ -279,6 +316,11 @@ inline std::int32_t Ertek(const std::string& sor)
 {
     return Ertek(sor.c_str(), sor.size());
 }
+
+} // namespace enor
+
+// The operations that run once per element are defined here, inline, so
+// that the driver's loop compiles into one piece (HACKING.md, Speed).
 
 inline void Felsorolo::First()
 {

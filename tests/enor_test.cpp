@@ -23,6 +23,7 @@
 namespace {
 
 using namespace std::string_literals;
+using enor::Ertek;
 
 // A line's value by atoi's rules, saturated to the 32-bit range, by the
 // plainest route: none of the program's own code.

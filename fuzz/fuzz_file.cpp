@@ -5,9 +5,9 @@
 // starts with, goes without that byte after blank lines that fill the
 // stream buffer up to a point just short of its end (the byte's low bits say
 // how short), so that its lines cross that end.
-#include "buffer_size.h"
+#include "buffers.h"
 #include "enor.h"
-#include "oracle.h"
+#include "model.h"
 #include "support.h"
 
 #include <cstddef>
@@ -16,32 +16,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
-
-// Lines split on line feeds; a final line feed starts no line; a byte order
-// mark at the very start is not part of the first line. A file that is one
-// line, without a line feed, starting like a mark but not one, has no
-// element: its only value would be 0, which counts for nothing.
-std::vector<std::int32_t> Model(std::string_view rest)
-{
-    std::vector<std::int32_t> v;
-    if (rest.substr(0, 3) == "\xEF\xBB\xBF")
-        rest.remove_prefix(3);
-    else if (!rest.empty() && (rest[0] == '\xEF' || rest[0] == '\xFE' || rest[0] == '\xFF') &&
-             rest.find('\n') == std::string_view::npos)
-        return v;
-    while (!rest.empty()) {
-        const std::size_t lf = rest.find('\n');
-        v.push_back(Oracle(std::string(rest.substr(0, lf))));
-        if (lf == std::string_view::npos)
-            break;
-        rest.remove_prefix(lf + 1);
-    }
-    return v;
-}
 
 // The driver's count, as the entry makes it.
 std::int64_t Count(const std::vector<std::int32_t>& v)
@@ -87,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     t.Zar();
 
-    const std::vector<std::int32_t> want = Model(bytes);
+    const std::vector<std::int32_t> want = model::Model(bytes);
     if (got != want || db != Count(want))
         std::abort();
     return 0;

@@ -5,7 +5,7 @@
 // processors under qemu-user, under valgrind's memcheck and, under wine,
 // against the Windows one; cases whose setup only some systems have are
 // marked so.
-#include "buffer_size.h"
+#include "buffers.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -109,8 +109,20 @@ const char* Unable(Where where)
     return nullptr;
 }
 
-// The tables' instances are named by their cases' names.
+// Skips the case, saying why, where this build cannot set it up.
+#define SKIP_UNLESS(where)               \
+    if (const char* why = Unable(where)) \
+    GTEST_SKIP() << why
+
+// Every table's cases have a name, which names their instances and shows
+// in a failure.
 const auto kByName = [](const auto& info) { return std::string(info.param.name); };
+
+template <class Named>
+auto operator<<(std::ostream& os, const Named& c) -> decltype(c.name, os)
+{
+    return os << c.name;
+}
 
 // How adat.txt is made.
 enum class Setup {
@@ -132,11 +144,6 @@ struct Case {
     Want want;
     const char* want_windows = nullptr; // the count where Windows text reads otherwise
 };
-
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 struct Result {
     std::string out, err;
@@ -305,8 +312,7 @@ class Program : public testing::TestWithParam<Case> {};
 TEST_P(Program, PrintsExactly)
 {
     const Case& c = GetParam();
-    if (const char* why = Unable(c.where))
-        GTEST_SKIP() << why;
+    SKIP_UNLESS(c.where);
     ExpectPrints(RunCase(c), kWindows && c.want_windows ? Want(c.want_windows) : c.want);
 }
 
@@ -414,17 +420,11 @@ struct ReadError {
     const char* want_libcxx = nullptr;
 };
 
-void PrintTo(const ReadError& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class ReadErrors : public testing::TestWithParam<ReadError> {};
 
 TEST_P(ReadErrors, AreABadFile)
 {
-    if (const char* why = Unable(Where::linux_glibc))
-        GTEST_SKIP() << why;
+    SKIP_UNLESS(Where::linux_glibc);
     const ReadError& c = GetParam();
     const std::size_t size = c.buffers * BufferSize() + static_cast<std::size_t>(c.extra);
     std::string data;
@@ -467,17 +467,11 @@ struct Starved {
     Want want;
 };
 
-void PrintTo(const Starved& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class OutOfMemory : public testing::TestWithParam<Starved> {};
 
 TEST_P(OutOfMemory, IsABadFile)
 {
-    if (const char* why = Unable(Where::libc_malloc))
-        GTEST_SKIP() << why;
+    SKIP_UNLESS(Where::libc_malloc);
     const Starved& c = GetParam();
     Scratch s;
     ASSERT_TRUE(support::WriteFile(s.dir / "adat.txt", c.data));
@@ -515,8 +509,7 @@ class LostOutput : public testing::TestWithParam<const char*> {};
 
 TEST_P(LostOutput, FailsTheRun)
 {
-    if (const char* why = Unable(Where::linux_glibc))
-        GTEST_SKIP() << why;
+    SKIP_UNLESS(Where::linux_glibc);
     Scratch s;
     ASSERT_TRUE(support::WriteFile(s.dir / "adat.txt", "1\n2\n"));
     const Result r = RunProgram(s, "", GetParam());

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "buffer_size.h"
+// The reader's unit tests, in four parts: the conversion, which lines the
+// fast way takes, the enumerator's protocol, and the buffer's edges. Every
+// expected value is a literal or comes from model.h, never from the reader.
+#include "buffers.h"
 #include "enor.h"
+#include "model.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 #include <algorithm>
 #include <climits>
@@ -24,22 +21,6 @@ namespace {
 
 using namespace std::string_literals;
 using enor::Ertek;
-
-// A line's value by atoi's rules, saturated to the 32-bit range, by the
-// plainest route: none of the program's own code.
-std::int32_t Atoi(const std::string& s)
-{
-    std::size_t i = 0;
-    while (i < s.size() && s[i] != '\0' && " \t\n\v\f\r"s.find(s[i]) != std::string::npos)
-        ++i;
-    const bool neg = i < s.size() && s[i] == '-';
-    if (i < s.size() && (s[i] == '-' || s[i] == '+'))
-        ++i;
-    long long v = 0;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
-        v = std::min(v * 10 + (s[i] - '0'), 1LL << 40); // far past the range, never past long long
-    return static_cast<std::int32_t>(std::clamp<long long>(neg ? -v : v, INT32_MIN, INT32_MAX));
-}
 
 std::string Fixture(const char* name)
 {
@@ -59,154 +40,13 @@ std::vector<std::int32_t> Elements(const std::string& path)
 }
 
 using V = std::vector<std::int32_t>;
-
-TEST(Felsorolo, OneLineWithoutLineFeed)
-{
-    Felsorolo t;
-    t.Nyit(Fixture("one_line.txt"));
-    t.First();
-    EXPECT_FALSE(t.End());
-    EXPECT_EQ(t.Current(), 5);
-    EXPECT_FALSE(t.End()); // looking twice changes nothing
-    EXPECT_EQ(t.Current(), 5);
-    t.Next();
-    EXPECT_TRUE(t.End());
-    EXPECT_EQ(t.Current(), 5);
-    t.Next(); // past the end it stays at the end
-    EXPECT_TRUE(t.End());
-    EXPECT_EQ(t.Current(), 5);
-}
-
-TEST(Felsorolo, SecondFirstFetchesTheNextLine)
-{
-    Felsorolo t;
-    t.Nyit(Fixture("blank_line.txt"));
-    t.First();
-    EXPECT_EQ(t.Current(), 3);
-    t.First();
-    EXPECT_FALSE(t.End());
-    EXPECT_EQ(t.Current(), 0);
-}
-
-TEST(Felsorolo, EmptyFileHasNoElementAndCurrentIsZero)
-{
-    Felsorolo t;
-    t.Nyit(Fixture("empty.txt"));
-    t.First();
-    EXPECT_TRUE(t.End());
-    EXPECT_EQ(t.Current(), 0);
-}
-
-struct FileCase {
-    const char* file;
-    V elements;
-};
-
-void PrintTo(const FileCase& c, std::ostream* os)
-{
-    *os << c.file;
-}
-
-class Files : public testing::TestWithParam<FileCase> {};
-
-TEST_P(Files, GiveTheirLines)
-{
-    EXPECT_EQ(Elements(Fixture(GetParam().file)), GetParam().elements);
-}
-
-INSTANTIATE_TEST_SUITE_P(Felsorolo, Files, testing::Values(
-    FileCase{"blank_line.txt", V{3, 0, 4}},
-    FileCase{"lf.txt", V{12, -7, 0, 8, 3}},
-    FileCase{"crlf.txt", V{12, -7, 0, 8, 3}},
-    FileCase{"final_lf.txt", V{5, 3, 8}},
-    FileCase{"empty.txt", V{}},
-    FileCase{"bom.txt", V{5, 3, 8}},
-    FileCase{"bom_only.txt", V{}},
-    FileCase{"partial_bom.txt", V{0, 5}},
-    // A first line that starts like a mark is 0 whatever follows; alone and
-    // without a line feed it gives no element, which counts the same.
-    FileCase{"partial_bom_alone.txt", V{}},
-    FileCase{"fe_line.txt", V{0, -3}},
-    FileCase{"bom_second_line.txt", V{1, 0}},
-    // marks broken after one or two bytes: the line is text, the digits too
-    FileCase{"broken_mark_ef.txt", V{0, 3}},
-    FileCase{"broken_mark_efbb.txt", V{0, 3}}));
-
-// A first line that starts like a mark and runs on past the stream's
-// buffer is one element, 0, wherever the buffer ends in it.
-TEST(Felsorolo, MarkLikeLineLongerThanTheBuffer)
-{
-    const std::size_t size = BufferSize();
-    const std::string path = support::TempPath("kuszob-enor-mark").string();
-    for (const char* mark : {"\xEF", "\xEF\xBB", "\xFE", "\xFF"}) {
-        ASSERT_TRUE(support::WriteFile(path, mark + std::string(3 * size, '9') + "\n-3\n4\n"));
-        EXPECT_EQ(Elements(path), (V{0, -3, 4})) << testing::PrintToString(std::string(mark));
-    }
-    std::filesystem::remove(path);
-}
-
-// The elements of a file's bytes by a route of their own: split at line
-// feeds, a final one starting no line.
-V Model(const std::string& bytes)
-{
-    V v;
-    for (std::size_t at = 0; at < bytes.size();) {
-        std::size_t lf = bytes.find('\n', at);
-        if (lf == std::string::npos)
-            lf = bytes.size();
-        v.push_back(Atoi(bytes.substr(at, lf - at)));
-        at = lf + 1;
-    }
-    return v;
-}
+using model::Atoi;
+using model::Model;
 
 // As many bytes as the fast way may read from a line's start.
 const std::size_t kReach = static_cast<std::size_t>(enor::kShortReach);
 
-// A line is taken from the stream's buffer when it ends there and through
-// the stream otherwise: wherever a line starts and however long it is, the
-// two must join exactly, with either line end and with or without a final
-// line feed.
-TEST(Felsorolo, LinesAcrossTheBufferEnd)
-{
-    const std::size_t size = BufferSize();
-    ASSERT_GT(size, 2 * kReach);
-    const std::string path = support::TempPath("kuszob-enor-buffer").string();
-    std::string digits;
-    for (std::size_t i = 0; i < 2 * size + 3; ++i)
-        digits += static_cast<char>('1' + i % 9);
-    // Lines of 1 to 11 digits, with and without a sign, and near misses of
-    // a number alone, take the fast way wherever kShortReach bytes are
-    // buffered, and another nearer the end: every start from beyond that
-    // reach before the end makes them meet there.
-    std::vector<std::string> lines;
-    for (std::size_t length = 1; length <= 11; ++length) {
-        lines.push_back(digits.substr(0, length));
-        lines.push_back("-" + digits.substr(0, length));
-    }
-    for (const char* line : {"", "-", "+5", " -5", "5x", "-123456789x", "0000000012", "-00000000012", "12 3"})
-        lines.push_back(line);
-    for (const std::size_t length : {size / 2, size - 1, size, size + 1, 2 * size + 3})
-        lines.push_back("-" + digits.substr(0, length));
-    for (const std::string& line : lines)
-        for (std::size_t start = size - kReach - 2; start <= size + 1; ++start)
-            for (const char* eol : {"\n", "\r\n"})
-                for (const bool last : {true, false}) {
-                    std::string data;
-                    while (data.size() + 3 < start)
-                        data += "-7\n";
-                    data += std::string(start - data.size() - 1, ' ') + "\n"; // a blank line
-                    data += line + eol + "5" + eol + "-2";
-                    if (last)
-                        data += eol;
-                    ASSERT_TRUE(support::WriteFile(path, data));
-                    EXPECT_EQ(Elements(path), Model(data))
-                        << "a line of " << line.size() << " bytes (" << line.substr(0, 12) << ") at " << start
-                        << ", buffer " << size << (eol[0] == '\r' ? ", CR LF" : "")
-                        << (last ? ", final line end" : "");
-                }
-    std::filesystem::remove(path);
-}
+// ===== The conversion: atoi's rules on each way =====
 
 struct Conversion {
     std::string line;
@@ -235,45 +75,6 @@ TEST_P(Ertekek, FollowAtoiAndSaturate)
         EXPECT_EQ(t.value, GetParam().value) << "by the fast way";
     }
 }
-
-// Which lines the fast way takes: at most 15 bytes before the line feed,
-// blanks, an optional sign, at most ten digits, then the line end or text;
-// any other goes the general way, which must not be skipped for them.
-struct Shape {
-    std::string line;
-    bool taken;
-};
-
-void PrintTo(const Shape& c, std::ostream* os)
-{
-    *os << testing::PrintToString(c.line) << (c.taken ? " taken" : " not taken");
-}
-
-class ShortLines : public testing::TestWithParam<Shape> {};
-
-TEST_P(ShortLines, AreTakenExactly)
-{
-    std::string ahead = GetParam().line + std::string(kReach, '7');
-    EXPECT_EQ(enor::ShortLine(ahead.data()).next != nullptr, GetParam().taken);
-}
-
-INSTANTIATE_TEST_SUITE_P(Lines, ShortLines, testing::Values(
-    // numbers alone
-    Shape{"5\n", true}, Shape{"-5\n", true}, Shape{"\n", true}, Shape{"-\n", true},
-    Shape{"12345678\n", true}, Shape{"123456789\n", true}, Shape{"1234567890\n", true},
-    Shape{"-1234567890\r\n", true}, Shape{"9999999999\n", true}, Shape{"0000000012\n", true},
-    // blanks, a plus sign, text after
-    Shape{"+5\n", true}, Shape{" 5\n", true}, Shape{"5 \n", true}, Shape{"5x\n", true},
-    Shape{"123456789x\n", true}, Shape{"--5\n", true}, Shape{"5\r\r\n", true}, Shape{"12345678\r9\n", true},
-    Shape{"          5\n", true}, Shape{"   -1234567890\n", true}, Shape{"  +1234567890\r\n", true},
-    Shape{"5;x\n", true}, Shape{"-2147483648 \r\n", true}, Shape{"abc\n", true}, Shape{",5\n", true},
-    Shape{"              5\n", true}, Shape{"5;xxxxxxxxxxxxx\n", true},
-    // more than ten digits, other white space first, longer than 15 bytes,
-    // no line feed near
-    Shape{"12345678901\n", false}, Shape{"-12345678901\n", false}, Shape{"00000000012\n", false},
-    Shape{"123456789012345\n", false}, Shape{"\r5\n", false}, Shape{"\t5\n", false}, Shape{" \t5\n", false},
-    Shape{"\v5\n", false}, Shape{"\f5\n", false}, Shape{"    -1234567890 \n", false},
-    Shape{"               5\n", false}, Shape{"5;xxxxxxxxxxxxxx\n", false}, Shape{"5\r", false}));
 
 INSTANTIATE_TEST_SUITE_P(Lines, Ertekek, testing::Values(
     // atoi's rules
@@ -360,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, Ertekek, testing::Values(
     Conversion{"0000000012", 12},
     Conversion{"-0000000012", -12}));
 
+
 // The edges of the digits on each way: every digit count from 1 to 11,
 // followed by the bytes just outside the digits, '/' and ':', or by the
 // line end; behind nothing, a minus, a blank and a minus, or a byte that
@@ -443,74 +245,187 @@ TEST(Lines, EveryByteAtEachEdge)
     std::filesystem::remove(path);
 }
 
+// ===== Which lines the fast way takes =====
+
+// Which lines the fast way takes: at most 15 bytes before the line feed,
+// blanks, an optional sign, at most ten digits, then the line end or text;
+// any other goes the general way, which must not be skipped for them.
+struct Shape {
+    std::string line;
+    bool taken;
+};
+
+void PrintTo(const Shape& c, std::ostream* os)
+{
+    *os << testing::PrintToString(c.line) << (c.taken ? " taken" : " not taken");
+}
+
+class ShortLines : public testing::TestWithParam<Shape> {};
+
+TEST_P(ShortLines, AreTakenExactly)
+{
+    std::string ahead = GetParam().line + std::string(kReach, '7');
+    EXPECT_EQ(enor::ShortLine(ahead.data()).next != nullptr, GetParam().taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ShortLines, testing::Values(
+    // numbers alone
+    Shape{"5\n", true}, Shape{"-5\n", true}, Shape{"\n", true}, Shape{"-\n", true},
+    Shape{"12345678\n", true}, Shape{"123456789\n", true}, Shape{"1234567890\n", true},
+    Shape{"-1234567890\r\n", true}, Shape{"9999999999\n", true}, Shape{"0000000012\n", true},
+    // blanks, a plus sign, text after
+    Shape{"+5\n", true}, Shape{" 5\n", true}, Shape{"5 \n", true}, Shape{"5x\n", true},
+    Shape{"123456789x\n", true}, Shape{"--5\n", true}, Shape{"5\r\r\n", true}, Shape{"12345678\r9\n", true},
+    Shape{"          5\n", true}, Shape{"   -1234567890\n", true}, Shape{"  +1234567890\r\n", true},
+    Shape{"5;x\n", true}, Shape{"-2147483648 \r\n", true}, Shape{"abc\n", true}, Shape{",5\n", true},
+    Shape{"              5\n", true}, Shape{"5;xxxxxxxxxxxxx\n", true},
+    // more than ten digits, other white space first, longer than 15 bytes,
+    // no line feed near
+    Shape{"12345678901\n", false}, Shape{"-12345678901\n", false}, Shape{"00000000012\n", false},
+    Shape{"123456789012345\n", false}, Shape{"\r5\n", false}, Shape{"\t5\n", false}, Shape{" \t5\n", false},
+    Shape{"\v5\n", false}, Shape{"\f5\n", false}, Shape{"    -1234567890 \n", false},
+    Shape{"               5\n", false}, Shape{"5;xxxxxxxxxxxxxx\n", false}, Shape{"5\r", false}));
+
+
 // The fast way's line lives in the string's own bytes, never on the heap:
-// the standard promises no such room, libstdc++ gives 15 bytes.
+// the standard promises no such room; libstdc++ gives 15 bytes, libc++ 22.
 TEST(Felsorolo, ShortLineFitsInAStringItself)
 {
     EXPECT_GE(std::string().capacity(), static_cast<std::size_t>(enor::kShortLine));
 }
 
-// Memory whose end is followed by a page that cannot be read, so that a
-// read past the end fails loudly in any build.
-class Guarded {
-public:
-    explicit Guarded(std::size_t n)
-    {
-#ifdef _WIN32
-        SYSTEM_INFO si;
-        GetSystemInfo(&si);
-        page_ = si.dwPageSize;
-#else
-        page_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-#endif
-        size_ = (n + page_ - 1) / page_ * page_ + page_;
-#ifdef _WIN32
-        base_ = static_cast<char*>(VirtualAlloc(nullptr, size_, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
-        DWORD old;
-        ok_ = base_ != nullptr && VirtualProtect(base_ + size_ - page_, page_, PAGE_NOACCESS, &old);
-#else
-        void* m = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        base_ = m == MAP_FAILED ? nullptr : static_cast<char*>(m);
-        ok_ = base_ != nullptr && mprotect(base_ + size_ - page_, page_, PROT_NONE) == 0;
-#endif
-    }
-    ~Guarded()
-    {
-#ifdef _WIN32
-        if (base_)
-            VirtualFree(base_, 0, MEM_RELEASE);
-#else
-        if (base_)
-            munmap(base_, size_);
-#endif
-    }
-    Guarded(const Guarded&) = delete;
-    Guarded& operator=(const Guarded&) = delete;
-    bool Ok() const { return ok_; }
-    char* End() const { return base_ + size_ - page_; } // the first byte that cannot be read
+// ===== The enumerator's protocol, and whole files =====
 
-private:
-    std::size_t page_ = 0, size_ = 0;
-    char* base_ = nullptr;
-    bool ok_ = false;
+TEST(Felsorolo, OneLineWithoutLineFeed)
+{
+    Felsorolo t;
+    t.Nyit(Fixture("one_line.txt"));
+    t.First();
+    EXPECT_FALSE(t.End());
+    EXPECT_EQ(t.Current(), 5);
+    EXPECT_FALSE(t.End()); // looking twice changes nothing
+    EXPECT_EQ(t.Current(), 5);
+    t.Next();
+    EXPECT_TRUE(t.End());
+    EXPECT_EQ(t.Current(), 5);
+    t.Next(); // past the end it stays at the end
+    EXPECT_TRUE(t.End());
+    EXPECT_EQ(t.Current(), 5);
+}
+
+TEST(Felsorolo, SecondFirstFetchesTheNextLine)
+{
+    Felsorolo t;
+    t.Nyit(Fixture("blank_line.txt"));
+    t.First();
+    EXPECT_EQ(t.Current(), 3);
+    t.First();
+    EXPECT_FALSE(t.End());
+    EXPECT_EQ(t.Current(), 0);
+}
+
+TEST(Felsorolo, EmptyFileHasNoElementAndCurrentIsZero)
+{
+    Felsorolo t;
+    t.Nyit(Fixture("empty.txt"));
+    t.First();
+    EXPECT_TRUE(t.End());
+    EXPECT_EQ(t.Current(), 0);
+}
+
+struct FileCase {
+    const char* file;
+    V elements;
 };
 
-// How far into a buffer of n bytes handed to a file stream a full read
-// fills it: the get area's end.
-std::size_t Filled(std::size_t n, const std::string& path)
+void PrintTo(const FileCase& c, std::ostream* os)
 {
-    struct Buf : std::filebuf {
-        std::size_t End() const { return static_cast<std::size_t>(egptr() - eback()); }
-        bool StartsAt(const char* p) const { return eback() == p; }
-    };
-    std::vector<char> memory(n);
-    Buf b;
-    b.pubsetbuf(memory.data(), static_cast<std::streamsize>(n));
-    b.open(path, std::ios_base::in);
-    b.sgetc();
-    const std::size_t end = b.StartsAt(memory.data()) ? b.End() : 0;
-    b.close();
-    return end;
+    *os << c.file;
+}
+
+class Files : public testing::TestWithParam<FileCase> {};
+
+TEST_P(Files, GiveTheirLines)
+{
+    EXPECT_EQ(Elements(Fixture(GetParam().file)), GetParam().elements);
+}
+
+INSTANTIATE_TEST_SUITE_P(Felsorolo, Files, testing::Values(
+    FileCase{"blank_line.txt", V{3, 0, 4}},
+    FileCase{"lf.txt", V{12, -7, 0, 8, 3}},
+    FileCase{"crlf.txt", V{12, -7, 0, 8, 3}},
+    FileCase{"final_lf.txt", V{5, 3, 8}},
+    FileCase{"empty.txt", V{}},
+    FileCase{"bom.txt", V{5, 3, 8}},
+    FileCase{"bom_only.txt", V{}},
+    FileCase{"partial_bom.txt", V{0, 5}},
+    // A first line that starts like a mark is 0 whatever follows; alone and
+    // without a line feed it gives no element, which counts the same.
+    FileCase{"partial_bom_alone.txt", V{}},
+    FileCase{"fe_line.txt", V{0, -3}},
+    FileCase{"bom_second_line.txt", V{1, 0}},
+    // marks broken after one or two bytes: the line is text, the digits too
+    FileCase{"broken_mark_ef.txt", V{0, 3}},
+    FileCase{"broken_mark_efbb.txt", V{0, 3}}));
+
+// A first line that starts like a mark and runs on past the stream's
+// buffer is one element, 0, wherever the buffer ends in it.
+TEST(Felsorolo, MarkLikeLineLongerThanTheBuffer)
+{
+    const std::size_t size = BufferSize();
+    const std::string path = support::TempPath("kuszob-enor-mark").string();
+    for (const char* mark : {"\xEF", "\xEF\xBB", "\xFE", "\xFF"}) {
+        ASSERT_TRUE(support::WriteFile(path, mark + std::string(3 * size, '9') + "\n-3\n4\n"));
+        EXPECT_EQ(Elements(path), (V{0, -3, 4})) << testing::PrintToString(std::string(mark));
+    }
+    std::filesystem::remove(path);
+}
+
+// ===== The buffer's edges =====
+
+// A line is taken from the stream's buffer when it ends there and through
+// the stream otherwise: wherever a line starts and however long it is, the
+// two must join exactly, with either line end and with or without a final
+// line feed.
+TEST(Felsorolo, LinesAcrossTheBufferEnd)
+{
+    const std::size_t size = BufferSize();
+    ASSERT_GT(size, 2 * kReach);
+    const std::string path = support::TempPath("kuszob-enor-buffer").string();
+    std::string digits;
+    for (std::size_t i = 0; i < 2 * size + 3; ++i)
+        digits += static_cast<char>('1' + i % 9);
+    // Lines of 1 to 11 digits, with and without a sign, and near misses of
+    // a number alone, take the fast way wherever kShortReach bytes are
+    // buffered, and another nearer the end: every start from beyond that
+    // reach before the end makes them meet there.
+    std::vector<std::string> lines;
+    for (std::size_t length = 1; length <= 11; ++length) {
+        lines.push_back(digits.substr(0, length));
+        lines.push_back("-" + digits.substr(0, length));
+    }
+    for (const char* line : {"", "-", "+5", " -5", "5x", "-123456789x", "0000000012", "-00000000012", "12 3"})
+        lines.push_back(line);
+    for (const std::size_t length : {size / 2, size - 1, size, size + 1, 2 * size + 3})
+        lines.push_back("-" + digits.substr(0, length));
+    for (const std::string& line : lines)
+        for (std::size_t start = size - kReach - 2; start <= size + 1; ++start)
+            for (const char* eol : {"\n", "\r\n"})
+                for (const bool last : {true, false}) {
+                    std::string data;
+                    while (data.size() + 3 < start)
+                        data += "-7\n";
+                    data += std::string(start - data.size() - 1, ' ') + "\n"; // a blank line
+                    data += line + eol + "5" + eol + "-2";
+                    if (last)
+                        data += eol;
+                    ASSERT_TRUE(support::WriteFile(path, data));
+                    EXPECT_EQ(Elements(path), Model(data))
+                        << "a line of " << line.size() << " bytes (" << line.substr(0, 12) << ") at " << start
+                        << ", buffer " << size << (eol[0] == '\r' ? ", CR LF" : "")
+                        << (last ? ", final line end" : "");
+                }
+    std::filesystem::remove(path);
 }
 
 // An enumerator whose stream reads into a buffer of the test's.
@@ -528,8 +443,8 @@ TEST(Felsorolo, ReadsNothingPastTheBuffer)
 {
     const std::size_t n = 4096;
     const std::string path = support::TempPath("kuszob-enor-guard").string();
-    ASSERT_TRUE(support::WriteFile(path, std::string(3 * n, '7')));
-    const std::size_t filled = Filled(n, path);
+    std::vector<char> probe(n);
+    const std::size_t filled = Filled(probe.data(), n);
     ASSERT_GT(filled, 64u) << "the stream does not read into a buffer handed to it";
     Guarded memory(n);
     ASSERT_TRUE(memory.Ok());

@@ -78,35 +78,41 @@ ${licence}
 ")
 endif()
 
+# Sets out to the seconds since 1970-01-01 00:00 UTC of a date in Debian's
+# changelog form, "Sun, 20 Dec 2026 12:00:00 +0100".
+function(kuszob_epoch date out)
+    if(NOT date MATCHES ",  ?([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ([0-9]+):([0-9]+):([0-9]+) ([-+])([0-9][0-9])([0-9][0-9])$")
+        message(FATAL_ERROR "doc/changelog: the latest entry has no date in Debian's form")
+    endif()
+    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    list(FIND months ${CMAKE_MATCH_2} m)
+    if(m LESS 0)
+        message(FATAL_ERROR "doc/changelog: no month ${CMAKE_MATCH_2}")
+    endif()
+    # Days since 1970-01-01 of a civil date, its year counted from March so
+    # that a leap day falls last.
+    set(y ${CMAKE_MATCH_3})
+    if(m LESS 2)
+        math(EXPR y "${y} - 1")
+        math(EXPR m "${m} + 10")
+    else()
+        math(EXPR m "${m} - 2")
+    endif()
+    math(EXPR days "${y} * 365 + ${y} / 4 - ${y} / 100 + ${y} / 400 + (153 * ${m} + 2) / 5 + ${CMAKE_MATCH_1} - 1 - 719468")
+    math(EXPR offset "${CMAKE_MATCH_8} * 3600 + ${CMAKE_MATCH_9} * 60")
+    if(CMAKE_MATCH_7 STREQUAL "-")
+        math(EXPR offset "-${offset}")
+    endif()
+    math(EXPR seconds "${days} * 86400 + ${CMAKE_MATCH_4} * 3600 + ${CMAKE_MATCH_5} * 60 + ${CMAKE_MATCH_6} - (${offset})")
+    set(${out} ${seconds} PARENT_SCOPE)
+endfunction()
+
 # The packages' date, when SOURCE_DATE_EPOCH is not exported: that of the
 # latest entry of the changelog, as Debian's tools take it, so that a build
 # from git and one from the source package give the same bytes.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/doc/changelog)
 file(STRINGS doc/changelog trailer REGEX "^ -- .*  [A-Z][a-z][a-z], " LIMIT_COUNT 1)
-if(NOT trailer MATCHES ",  ?([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ([0-9]+):([0-9]+):([0-9]+) ([-+])([0-9][0-9])([0-9][0-9])$")
-    message(FATAL_ERROR "doc/changelog: the latest entry has no date in Debian's form")
-endif()
-set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(FIND months ${CMAKE_MATCH_2} m)
-if(m LESS 0)
-    message(FATAL_ERROR "doc/changelog: no month ${CMAKE_MATCH_2}")
-endif()
-# Days since 1970-01-01 of a civil date, its year counted from March so
-# that a leap day falls last.
-set(y ${CMAKE_MATCH_3})
-if(m LESS 2)
-    math(EXPR y "${y} - 1")
-    math(EXPR m "${m} + 10")
-else()
-    math(EXPR m "${m} - 2")
-endif()
-math(EXPR days "${y} * 365 + ${y} / 4 - ${y} / 100 + ${y} / 400 + (153 * ${m} + 2) / 5 + ${CMAKE_MATCH_1} - 1 - 719468")
-math(EXPR offset "${CMAKE_MATCH_8} * 3600 + ${CMAKE_MATCH_9} * 60")
-if(CMAKE_MATCH_7 STREQUAL "-")
-    math(EXPR offset "-${offset}")
-endif()
-math(EXPR CPACK_KUSZOB_DATE
-     "${days} * 86400 + ${CMAKE_MATCH_4} * 3600 + ${CMAKE_MATCH_5} * 60 + ${CMAKE_MATCH_6} - (${offset})")
+kuszob_epoch("${trailer}" CPACK_KUSZOB_DATE)
 
 set(CPACK_VERBATIM_VARIABLES ON) # the values reach CPack as written here
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack-options.cmake)

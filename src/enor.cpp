@@ -82,6 +82,13 @@ char* LineEnd(char* p, char* e)
 // as it is: there the end and an error look the same.
 bool AtItsEnd(std::ifstream& x)
 {
+#ifdef _WIN32
+    // Windows text ends at a Ctrl-Z, wherever it stands in the file, so
+    // there the reading may rightly stop before the end; mingw-w64's
+    // libstdc++ reports a read error itself.
+    static_cast<void>(x);
+    return true;
+#endif
     x.clear();
     const std::streampos here = x.tellg();
     if (here == std::streampos(-1))

@@ -349,6 +349,7 @@ INSTANTIATE_TEST_SUITE_P(E2e, Program, testing::Values(
     // Windows text ends at Ctrl-Z; elsewhere it is a byte like any other
     Case{"ctrl_z", any, Setup::file, S{"-1\n\x1A" "5\n"}, "1", "0"},
     Case{"ctrl_z_mid_file", any, Setup::file, S{"5\n3\x1A\n9\n"}, "1", "0"},
+    Case{"ctrl_z_before_buffers_more", any, Setup::file, S{"-5\n-3\n\x1A" + std::string(20000, '7') + "\n7\n"}, "3", "1"},
     // marks of an encoding at the start of the file
     Case{"bom", any, Setup::file, S{"\xEF\xBB\xBF" "5\n3\n8\n"}, "1"},
     Case{"bom_only", any, Setup::file, S{"\xEF\xBB\xBF"}, "0"},

@@ -236,6 +236,10 @@ TEST(Lines, EveryByteAtEachEdge)
             EXPECT_EQ(t.next - ahead.data(), static_cast<std::ptrdiff_t>(line.size() + 1)) << "its end";
             EXPECT_EQ(t.value, value) << "the fast way";
         }
+#ifdef _WIN32
+        if (line.find('\x1A') != std::string::npos)
+            continue; // Windows text ends there
+#endif
         file += line + "\n";
         want.push_back(value);
     }

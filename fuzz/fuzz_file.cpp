@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Every input is the bytes of a data file: what Felsorolo delivers, and the
-// count the driver makes of it, must agree with a model of the file format.
-// An input whose first byte is 0x80 to 0xBF, which no mark of an encoding
-// starts with, goes without that byte after blank lines that fill the
-// stream buffer up to a point just short of its end (the byte's low bits say
-// how short), so that its lines cross that end.
+// count the driver makes of it, must agree with tests/model.h. The stream
+// reads into memory of the fuzzer's whose filled end is followed by a page
+// that cannot be read, so that a read past the bytes it holds crashes. An
+// input whose first byte is 0x80 to 0xBF, which no mark of an encoding
+// starts with, goes without that byte through a small buffer, 24 to 528
+// bytes as the byte's low bits say: short reads, and lines across many of
+// their ends. Any other input goes through a buffer of the stream's own
+// size.
 #include "buffers.h"
 #include "enor.h"
 #include "model.h"
@@ -15,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,24 +36,49 @@ std::int64_t Count(const std::vector<std::int32_t>& v)
     return db;
 }
 
+// The data file, removed when the fuzzer exits.
+struct Scratch {
+    const std::string path = support::TempPath("kuszob-fuzz").string();
+    ~Scratch() { std::filesystem::remove(path); }
+};
+
+// An enumerator whose stream reads into a buffer of the fuzzer's.
+struct Placed : Felsorolo {
+    void Buffer(char* p, std::size_t n) { x.rdbuf()->pubsetbuf(p, static_cast<std::streamsize>(n)); }
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string path = support::TempPath("kuszob-fuzz").string();
-    static const std::size_t buffer = BufferSize();
+    static const Scratch file;
+    static const std::size_t own = BufferSize() + 1; // what the stream asks for, one byte more than it fills
     std::string bytes(reinterpret_cast<const char*>(data), size);
-    if (size > 0 && data[0] >= 0x80 && data[0] <= 0xBF)
-        bytes = std::string(buffer - (data[0] & 0x3Fu) - 1, '\n') + bytes.substr(1);
+    std::size_t n = own;
+    if (size > 0 && data[0] >= 0x80 && data[0] <= 0xBF) {
+        n = 24 + 8 * (data[0] & 0x3Fu);
+        bytes.erase(0, 1);
+    }
     // UTF-16 is a bad file, which ends the process: the end-to-end tests
     // check that.
     if (bytes.rfind("\xFF\xFE", 0) == 0 || bytes.rfind("\xFE\xFF", 0) == 0)
         return 0;
-    if (!support::WriteFile(path, bytes))
+    if (!support::WriteFile(file.path, bytes))
         std::abort();
 
-    Felsorolo t;
-    t.Nyit(path);
+    // A full read of n bytes ends at the guard.
+    static std::map<std::size_t, std::size_t> filled;
+    if (!filled.count(n)) {
+        std::vector<char> probe(n);
+        filled[n] = Filled(probe.data(), n);
+    }
+    static Guarded memory(own);
+    if (!memory.Ok() || filled[n] == 0)
+        std::abort();
+
+    Placed t;
+    t.Buffer(memory.End() - filled[n], n);
+    t.Nyit(file.path);
     std::vector<std::int32_t> got;
     std::int64_t db = 0;
     t.First();

@@ -260,10 +260,9 @@ inline Taken ShortLine(char* const p)
     return TakeNumber(p, lf, blanks);
 }
 
-// Cuts sor to its first n bytes, n at most its size. libc++ compiles its
-// erase out of line, as its ABI list names it, at 34 instructions a line,
-// against 14 for its resize; libstdc++'s resize keeps a way to grow, which
-// costs it 11 instructions a line more than its erase.
+// Cuts sor to its first n bytes, n at most its size, by each library's
+// cheapest call: libc++ keeps its erase out of line, and libstdc++'s resize
+// keeps a way to grow (HACKING.md, Speed).
 inline void Cut(std::string& sor, std::size_t n)
 {
 #ifdef _LIBCPP_VERSION

@@ -211,9 +211,9 @@ inline Taken TakeNumber(char* const p, const unsigned lf, const unsigned blanks)
 // any is set, and never out of the byte; the byte's own top bit is or-ed in.
 inline std::uint64_t NonBlanks(std::uint64_t w)
 {
-    const std::uint64_t x = w ^ Repeat(' ');
+    const std::uint64_t zero_at_blanks = w ^ Repeat(' ');
     constexpr std::uint64_t kLow = Repeat(0x7F);
-    return (((x & kLow) + kLow) | x) & kTopBits;
+    return (((zero_at_blanks & kLow) + kLow) | zero_at_blanks) & kTopBits;
 }
 
 // The top bit of the first byte of w that is a line feed, and of none
@@ -222,8 +222,8 @@ inline std::uint64_t NonBlanks(std::uint64_t w)
 // one may be flagged too.
 inline std::uint64_t FirstLineFeed(std::uint64_t w)
 {
-    const std::uint64_t x = w ^ Repeat('\n');
-    return (x - Repeat(0x01)) & ~x & kTopBits;
+    const std::uint64_t zero_at_lf = w ^ Repeat('\n');
+    return (zero_at_lf - Repeat(0x01)) & ~zero_at_lf & kTopBits;
 }
 
 // ShortLine's way for a line that starts with eight blanks or more, as

@@ -88,13 +88,14 @@ bool AtItsEnd(std::ifstream& x)
     // libstdc++ reports a read error itself.
     static_cast<void>(x);
     return true;
-#endif
+#else
     x.clear();
     const std::streampos here = x.tellg();
     if (here == std::streampos(-1))
         return true;
     x.seekg(0, std::ios_base::end);
     return !x.fail() && x.tellg() == here;
+#endif
 }
 
 } // namespace

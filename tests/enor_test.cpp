@@ -43,8 +43,33 @@ using V = std::vector<std::int32_t>;
 using model::Atoi;
 using model::Model;
 
+// The elements of a file of these bytes, walked as the driver does.
+V ElementsOf(const std::string& bytes)
+{
+    const std::string path = support::TempPath("kuszob-enor").string();
+    EXPECT_TRUE(support::WriteFile(path, bytes));
+    V v = Elements(path);
+    std::filesystem::remove(path);
+    return v;
+}
+
 // As many bytes as the fast way may read from a line's start.
 const std::size_t kReach = static_cast<std::size_t>(enor::kShortReach);
+
+// Checks that a line gives value on the general way, and on the fast way
+// where it takes the line, the line feed and as much as that way may read
+// after it being buffered; returns whether the fast way took it.
+bool ReadOnEachWay(const std::string& line, std::int32_t value)
+{
+    EXPECT_EQ(Ertek(line), value) << "the general way";
+    std::string ahead = line + "\n" + std::string(kReach, '7');
+    const enor::Taken t = enor::ShortLine(ahead.data());
+    if (t.next) {
+        EXPECT_EQ(t.next - ahead.data(), static_cast<std::ptrdiff_t>(line.size() + 1)) << "its end";
+        EXPECT_EQ(t.value, value) << "the fast way";
+    }
+    return t.next != nullptr;
+}
 
 // ===== The conversion: atoi's rules on each way =====
 
@@ -62,18 +87,11 @@ class Ertekek : public testing::TestWithParam<Conversion> {};
 
 TEST_P(Ertekek, FollowAtoiAndSaturate)
 {
-    EXPECT_EQ(Ertek(GetParam().line), GetParam().value) << '"' << GetParam().line << '"';
+    ReadOnEachWay(GetParam().line, GetParam().value);
     // The same bytes read where they lie in the stream's buffer, followed
     // by the line feed and the next line rather than a NUL.
     const std::string buffered = GetParam().line + "\n7";
     EXPECT_EQ(Ertek(buffered.data(), GetParam().line.size()), GetParam().value) << "from the buffer";
-    // The fast way, where it takes the line: the line feed and as much as
-    // that way may read after it are buffered.
-    std::string ahead = GetParam().line + "\n" + std::string(kReach, '7');
-    if (const enor::Taken t = enor::ShortLine(ahead.data()); t.next) {
-        EXPECT_EQ(t.next - ahead.data(), static_cast<std::ptrdiff_t>(GetParam().line.size() + 1)) << "its end";
-        EXPECT_EQ(t.value, GetParam().value) << "by the fast way";
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, Ertekek, testing::Values(
@@ -188,21 +206,11 @@ TEST(Lines, EdgesOfEachWay)
     for (const Line& line : lines) {
         SCOPED_TRACE(line.text);
         const std::int32_t value = Atoi(line.text);
-        EXPECT_EQ(Ertek(line.text), value) << "the general way";
-        std::string ahead = line.text + "\n" + std::string(kReach, '7');
-        const enor::Taken t = enor::ShortLine(ahead.data());
-        EXPECT_EQ(t.next != nullptr, line.short_way) << "the fast way takes it";
-        if (t.next) {
-            EXPECT_EQ(t.next - ahead.data(), static_cast<std::ptrdiff_t>(line.text.size() + 1));
-            EXPECT_EQ(t.value, value) << "the fast way";
-        }
+        EXPECT_EQ(ReadOnEachWay(line.text, value), line.short_way) << "the fast way takes it";
         file += line.text + "\n" + line.text + "\r\n";
         want.insert(want.end(), {value, value});
     }
-    const std::string path = support::TempPath("kuszob-enor-edges").string();
-    ASSERT_TRUE(support::WriteFile(path, file));
-    EXPECT_EQ(Elements(path), want);
-    std::filesystem::remove(path);
+    EXPECT_EQ(ElementsOf(file), want);
 }
 
 // Every byte but the line feed at each edge where a way decides: first in
@@ -230,12 +238,7 @@ TEST(Lines, EveryByteAtEachEdge)
     for (const std::string& line : lines) {
         SCOPED_TRACE(testing::PrintToString(line));
         const std::int32_t value = Atoi(line);
-        EXPECT_EQ(Ertek(line), value) << "the general way";
-        std::string ahead = line + "\n" + std::string(kReach, '7');
-        if (const enor::Taken t = enor::ShortLine(ahead.data()); t.next) {
-            EXPECT_EQ(t.next - ahead.data(), static_cast<std::ptrdiff_t>(line.size() + 1)) << "its end";
-            EXPECT_EQ(t.value, value) << "the fast way";
-        }
+        ReadOnEachWay(line, value);
 #ifdef _WIN32
         if (line.find('\x1A') != std::string::npos)
             continue; // Windows text ends there
@@ -243,10 +246,7 @@ TEST(Lines, EveryByteAtEachEdge)
         file += line + "\n";
         want.push_back(value);
     }
-    const std::string path = support::TempPath("kuszob-enor-bytes").string();
-    ASSERT_TRUE(support::WriteFile(path, file));
-    EXPECT_EQ(Elements(path), want);
-    std::filesystem::remove(path);
+    EXPECT_EQ(ElementsOf(file), want);
 }
 
 // ===== Which lines the fast way takes =====
@@ -377,12 +377,9 @@ INSTANTIATE_TEST_SUITE_P(Felsorolo, Files, testing::Values(
 TEST(Felsorolo, MarkLikeLineLongerThanTheBuffer)
 {
     const std::size_t size = BufferSize();
-    const std::string path = support::TempPath("kuszob-enor-mark").string();
-    for (const char* mark : {"\xEF", "\xEF\xBB", "\xFE", "\xFF"}) {
-        ASSERT_TRUE(support::WriteFile(path, mark + std::string(3 * size, '9') + "\n-3\n4\n"));
-        EXPECT_EQ(Elements(path), (V{0, -3, 4})) << testing::PrintToString(std::string(mark));
-    }
-    std::filesystem::remove(path);
+    for (const char* mark : {"\xEF", "\xEF\xBB", "\xFE", "\xFF"})
+        EXPECT_EQ(ElementsOf(mark + std::string(3 * size, '9') + "\n-3\n4\n"), (V{0, -3, 4}))
+            << testing::PrintToString(std::string(mark));
 }
 
 // ===== The buffer's edges =====
@@ -395,7 +392,6 @@ TEST(Felsorolo, LinesAcrossTheBufferEnd)
 {
     const std::size_t size = BufferSize();
     ASSERT_GT(size, 2 * kReach);
-    const std::string path = support::TempPath("kuszob-enor-buffer").string();
     std::string digits;
     for (std::size_t i = 0; i < 2 * size + 3; ++i)
         digits += static_cast<char>('1' + i % 9);
@@ -423,13 +419,11 @@ TEST(Felsorolo, LinesAcrossTheBufferEnd)
                     data += line + eol + "5" + eol + "-2";
                     if (last)
                         data += eol;
-                    ASSERT_TRUE(support::WriteFile(path, data));
-                    EXPECT_EQ(Elements(path), Model(data))
+                    EXPECT_EQ(ElementsOf(data), Model(data))
                         << "a line of " << line.size() << " bytes (" << line.substr(0, 12) << ") at " << start
                         << ", buffer " << size << (eol[0] == '\r' ? ", CR LF" : "")
                         << (last ? ", final line end" : "");
                 }
-    std::filesystem::remove(path);
 }
 
 // An enumerator whose stream reads into a buffer of the test's.

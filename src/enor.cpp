@@ -57,10 +57,13 @@ void Felsorolo::Zar()
     x.close();
 }
 
-enor::Taken enor::WideLine(char* const p, const unsigned lf)
+enor::Taken enor::WideLine(char* const p, char* const lf)
 {
-    // The line feed is not a blank, so it ends them within the second word.
-    return TakeNumber(p, lf, unsigned{kWord} + FirstFlagged(NonBlanks(Load8(p + kWord))));
+    // The line feed is not a blank, so it ends them within the second word,
+    // and the digits after them are within reach.
+    if (lf == nullptr)
+        return {nullptr, 0};
+    return EndsAt(lf, TakeNumber(p, unsigned{kWord} + FirstFlagged(NonBlanks(Load8(p + kWord)))));
 }
 
 namespace {

@@ -40,10 +40,14 @@ public:
 //     ShortLine       when kShortReach bytes are buffered: a line of at most
 //                     kShortLine bytes of blanks, a sign, up to ten digits
 //                     and any text after them, read where it lies
-//       FirstLineFeed      its end, from two words of eight bytes
-//       NonBlanks          its blanks (WideLine, in enor.cpp, for 8 or more)
 //       TakeNumber         its sign, then CountDigits and Saturate
 //         CountDigits      NonDigits, FirstFlagged, EightDigits, FirstDigits
+//       LineFeedAfter      its end, among the bytes after its digits
+//       LineFeedNear       else its end, from two words of eight bytes
+//       EndsAt             the line, when no digit follows its number
+//       BlankFirst         a line that starts with a blank: LineFeedNear,
+//                          then NonBlanks (WideLine, in enor.cpp, for 8 or
+//                          more) and TakeNumber
 //     OtherLine       any other line, and the end (enor.cpp):
 //                     one whose line feed is buffered, from the buffer;
 //                     else through std::getline; Ertek, the general way,
@@ -163,16 +167,17 @@ inline unsigned CountDigits(const char* const d, std::uint64_t& value)
     // Eight digits or more, as most 32-bit values have nine or ten, half
     // and half: each step keeps the value or appends a digit by arithmetic
     // alone, as a choice might become a branch that the half and half
-    // defeats. The eight digits lie before the line feed, so the ninth and
-    // tenth byte do too, or are it.
-    static_assert(kShortLine - kWord + 10 <= kShortReach, "the tenth byte after eight digits is within reach");
+    // defeats. The digits start at most a word in (seven blanks and a
+    // sign), or before a line feed that ends them within the word.
+    static_assert(kWord + 10 <= kShortReach, "the tenth byte after eight digits is within reach");
     const unsigned ninth = Digit(d[8]);
     const unsigned tenth = Digit(d[9]);
-    const std::uint64_t nine = ninth <= 9;
-    const std::uint64_t ten = nine & (tenth <= 9);
-    value = EightDigits(w) * (1 + 9 * nine) + ninth * nine;
-    value = value * (1 + 9 * ten) + tenth * ten;
-    return static_cast<unsigned>(8 + nine + ten);
+    const bool nine = ninth <= 9;
+    const bool ten = nine & (tenth <= 9);
+    const std::uint64_t eight = EightDigits(w);
+    const std::uint64_t upto9 = eight + ((eight * 9 + ninth) & (0 - std::uint64_t{nine}));
+    value = upto9 + ((upto9 * 9 + tenth) & (0 - std::uint64_t{ten}));
+    return 8 + unsigned{nine} + unsigned{ten};
 }
 
 // The magnitude v with its sign, as the nearest 32-bit value.
@@ -189,21 +194,25 @@ struct Taken {
     std::int32_t value;
 };
 
-// The number of the line at p, whose line feed is p[lf] and whose blanks
-// end at p[blanks].
-inline Taken TakeNumber(char* const p, const unsigned lf, const unsigned blanks)
+// A line's number: the byte after its digits, and its value; after is
+// null when the general way must read it.
+struct Number {
+    char* after;
+    std::int32_t value;
+};
+
+// The number of the line at p whose blanks end at p[blanks].
+inline Number TakeNumber(char* const p, const unsigned blanks)
 {
     const char c = p[blanks];
-    const bool neg = c == '-';
-    const char* const d = p + blanks + (neg || c == '+');
-    std::uint64_t v;
-    const unsigned digits = CountDigits(d, v);
     // Left to the general way: a control byte or NUL after the blanks (atoi
-    // skips tabs and the like, and none of the rest is a number anyway), and
-    // more than ten digits, which saturate.
-    if ((static_cast<unsigned char>(c) <= ' ' && c != '\n') || IsDigit(d[digits]))
+    // skips tabs and the like, and none of the rest is a number anyway).
+    if (static_cast<unsigned char>(c) <= ' ' && c != '\n')
         return {nullptr, 0};
-    return {p + lf + 1, Saturate(v, neg)};
+    const bool neg = c == '-';
+    char* const d = p + blanks + (neg || c == '+');
+    std::uint64_t v;
+    return {d + CountDigits(d, v), Saturate(v, neg)};
 }
 
 // The top bit of each byte of w that is not a blank, and only there: the
@@ -226,38 +235,80 @@ inline std::uint64_t FirstLineFeed(std::uint64_t w)
     return (zero_at_lf - Repeat(0x01)) & ~zero_at_lf & kTopBits;
 }
 
+// The line feed of the line at p when it is among the line's first
+// kLineFeedWindow bytes, else null.
+inline char* LineFeedNear(char* const p)
+{
+    static_assert(kLineFeedWindow == 2 * kWord, "the line feed is looked for in two words");
+    if (const std::uint64_t in_first = FirstLineFeed(Load8(p)))
+        return p + FirstFlagged(in_first);
+    if (const std::uint64_t in_second = FirstLineFeed(Load8(p + kWord)))
+        return p + kWord + FirstFlagged(in_second);
+    return nullptr;
+}
+
+// The line whose line feed is lf (null: none near), and whose number is
+// taken; more than ten digits are left to the general way, which saturates
+// them or skips their leading zeros. No line feed lies before the byte
+// after the digits, as all before it are blanks, a sign or digits.
+inline Taken EndsAt(char* const lf, const Number number)
+{
+    if (lf == nullptr || number.after == nullptr || IsDigit(*number.after))
+        return {nullptr, 0};
+    return {lf + 1, number.value};
+}
+
+// The line feed of a line whose digits end at after, when it is the byte
+// there or one of the next two (the CR of CR LF, a blank, a separator and
+// a letter), else null. Most lines end so; the branches learn which from
+// the file, and the next line's start waits on no search.
+inline char* LineFeedAfter(char* const after)
+{
+    if (after[0] == '\n')
+        return after;
+    if (after[1] == '\n')
+        return after + 1;
+    if (after[2] == '\n')
+        return after + 2;
+    return nullptr;
+}
+
 // ShortLine's way for a line that starts with eight blanks or more, as
 // printf writes a small number right-aligned to a width of 11. Out of
 // line, so that the usual way stays small enough to be inlined.
-Taken WideLine(char* p, unsigned lf);
+Taken WideLine(char* p, char* lf);
+
+// ShortLine's way for a line that starts with a blank: its line feed is
+// looked for first, as counting the blanks and then reading the digits
+// would hold the next line's start behind both. A file that mixes lines
+// with and without a blank first (a width that some numbers fill) pays a
+// mispredicted branch on some.
+inline Taken BlankFirst(char* const p)
+{
+    char* const lf = LineFeedNear(p);
+    const std::uint64_t other = NonBlanks(Load8(p));
+    if (other == 0)
+        return WideLine(p, lf);
+    return EndsAt(lf, TakeNumber(p, FirstFlagged(other)));
+}
 
 // A line of at most kShortLine bytes before its line feed that holds
 // blanks, an optional sign, at most ten digits, and then the line end or
 // any text that does not start with a digit: the lines of a data file,
 // written by hand, by a spreadsheet or by printf with a width. There must
-// be kShortReach bytes at p. The line's end is found from its line feed,
-// apart from its number, so that the next line's start waits on no reading
-// of this one. Any other line is not taken.
+// be kShortReach bytes at p. Any other line is not taken.
 inline Taken ShortLine(char* const p)
 {
-    static_assert(kLineFeedWindow == 2 * kWord, "the line feed is looked for in two words");
-    const std::uint64_t first = Load8(p);
-    const std::uint64_t in_first = FirstLineFeed(first);
-    const std::uint64_t in_second = FirstLineFeed(Load8(p + kWord));
-    if ((in_first | in_second) == 0)
-        return {nullptr, 0}; // longer than kShortLine
-    const unsigned lf = FirstFlagged(in_first ? in_first : in_second) + (in_first ? 0 : unsigned{kWord});
-    // Blanks are counted only where the line starts with one, which makes a
-    // number alone, the most common line, faster (HACKING.md, Speed); a file
-    // that mixes the two (a width that some numbers fill) pays on some.
-    unsigned blanks = 0;
-    if (*p == ' ') {
-        const std::uint64_t other = NonBlanks(first);
-        if (other == 0)
-            return WideLine(p, lf);
-        blanks = FirstFlagged(other);
-    }
-    return TakeNumber(p, lf, blanks);
+    if (*p == ' ')
+        return BlankFirst(p);
+    // A sign, ten digits and two bytes: LineFeedAfter reads within reach,
+    // and a line it ends fits sor.
+    static_assert(1 + 10 + 2 <= kShortLine, "a line that LineFeedAfter ends is short");
+    const Number number = TakeNumber(p, 0);
+    if (number.after == nullptr)
+        return {nullptr, 0};
+    char* const lf = LineFeedAfter(number.after);
+    return EndsAt(lf ? lf : LineFeedNear(p), number);
 }
 
 // Cuts sor to its first n bytes, n at most its size, by each library's

@@ -299,12 +299,18 @@ inline Taken BlankFirst(char* const p)
 // be kShortReach bytes at p. Any other line is not taken.
 inline Taken ShortLine(char* const p)
 {
-    if (*p == ' ')
-        return BlankFirst(p);
-    // A sign, ten digits and two bytes: LineFeedAfter reads within reach,
-    // and a line it ends fits sor.
-    static_assert(1 + 10 + 2 <= kShortLine, "a line that LineFeedAfter ends is short");
-    const Number number = TakeNumber(p, 0);
+    // One blank before the number, as files padded by one have on every
+    // line, is taken here at the cost of a branch that such a file teaches.
+    unsigned blanks = 0;
+    if (*p == ' ') {
+        if (p[1] == ' ')
+            return BlankFirst(p);
+        blanks = 1;
+    }
+    // A blank, a sign, ten digits and two bytes: LineFeedAfter reads within
+    // reach, and a line it ends fits sor.
+    static_assert(1 + 1 + 10 + 2 <= kShortLine, "a line that LineFeedAfter ends is short");
+    const Number number = TakeNumber(p, blanks);
     if (number.after == nullptr)
         return {nullptr, 0};
     char* const lf = LineFeedAfter(number.after);

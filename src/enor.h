@@ -45,9 +45,9 @@ public:
 //       LineFeedAfter      its end, among the bytes after its digits
 //       LineFeedNear       else its end, from two words of eight bytes
 //       EndsAt             the line, when no digit follows its number
-//       BlankFirst         a line that starts with a blank: LineFeedNear,
-//                          then NonBlanks (WideLine, in enor.cpp, for 8 or
-//                          more) and TakeNumber
+//       BlankFirst         a line that starts with two blanks or more:
+//                          LineFeedNear, then NonBlanks (WideLine, in
+//                          enor.cpp, for 8 or more) and TakeNumber
 //     OtherLine       any other line, and the end (enor.cpp):
 //                     one whose line feed is buffered, from the buffer;
 //                     else through std::getline; Ertek, the general way,
@@ -180,7 +180,9 @@ inline unsigned CountDigits(const char* const d, std::uint64_t& value)
     return 8 + unsigned{nine} + unsigned{ten};
 }
 
-// The magnitude v with its sign, as the nearest 32-bit value.
+// The magnitude v with its sign, as the nearest 32-bit value. The sign is
+// a product, as g++ made a choice between v and -v a branch on the sign
+// (HACKING.md, Speed).
 inline std::int32_t Saturate(std::uint64_t v, bool neg)
 {
     v = std::min<std::uint64_t>(v, std::uint64_t{INT32_MAX} + neg);
@@ -278,11 +280,11 @@ inline char* LineFeedAfter(char* const after)
 // line, so that the usual way stays small enough to be inlined.
 Taken WideLine(char* p, char* lf);
 
-// ShortLine's way for a line that starts with a blank: its line feed is
-// looked for first, as counting the blanks and then reading the digits
-// would hold the next line's start behind both. A file that mixes lines
-// with and without a blank first (a width that some numbers fill) pays a
-// mispredicted branch on some.
+// ShortLine's way for a line that starts with two blanks or more: its line
+// feed is looked for first, as counting the blanks and then reading the
+// digits would hold the next line's start behind both. A file that mixes
+// lines with no, one and two blanks first (a width that some numbers fill)
+// pays a mispredicted branch on some.
 inline Taken BlankFirst(char* const p)
 {
     char* const lf = LineFeedNear(p);

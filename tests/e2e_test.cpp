@@ -14,11 +14,14 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -224,18 +227,32 @@ Result RunProgram(const Scratch& s, const std::string& env = "", const std::stri
 
 #ifndef _WIN32
 // Sends the pieces into the FIFO at path, pausing between them so that each
-// arrives in a read of its own; or, endless, the first piece until the
-// reader goes.
-void Feed(const fs::path& path, std::vector<std::string> pieces, bool endless)
+// arrives in a read of its own; or, endless, the first piece over and over;
+// until all are sent, the reader goes, or stop is set.
+void Feed(const fs::path& path, std::vector<std::string> pieces, bool endless, const std::atomic<bool>& stop)
 {
     const int fd = open(path.c_str(), O_WRONLY);
     if (fd < 0)
         return;
-    for (std::size_t i = 0; i < pieces.size(); i += !endless) {
+    // A write waits a while at a time, not for good: the reader that
+    // releases this writer (RunCase) may open the FIFO after the program
+    // has gone but before the writer sees it go, and a full FIFO would then
+    // hold the writer for ever.
+    fcntl(fd, F_SETFL, O_NONBLOCK);
+    for (std::size_t i = 0; i < pieces.size() && !stop; i += !endless) {
         if (i > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        if (write(fd, pieces[i].data(), pieces[i].size()) != static_cast<ssize_t>(pieces[i].size()))
-            break; // the program stopped reading: it has its answer
+        for (std::size_t sent = 0; sent < pieces[i].size() && !stop;) {
+            pollfd ready{fd, POLLOUT, 0};
+            if (poll(&ready, 1, 100) <= 0)
+                continue;
+            const ssize_t n = write(fd, pieces[i].data() + sent, pieces[i].size() - sent);
+            if (n < 0 && errno != EAGAIN) {
+                close(fd); // the program stopped reading: it has its answer
+                return;
+            }
+            sent += n > 0 ? static_cast<std::size_t>(n) : 0;
+        }
     }
     close(fd);
 }
@@ -279,7 +296,8 @@ Result RunCase(const Case& c)
     if (c.setup == Setup::fifo_link)
         fs::create_symlink(fifo, adat);
     signal(SIGPIPE, SIG_IGN); // a writer whose reader has gone only stops
-    std::thread writer(Feed, fifo, c.data, c.setup == Setup::endless);
+    std::atomic<bool> stop{false};
+    std::thread writer(Feed, fifo, c.data, c.setup == Setup::endless, std::cref(stop));
     // A limit on the address space makes an endless line outgrow memory in
     // a second rather than after all of the machine's. qemu-user would
     // reserve the whole 4 GiB of a 32-bit guest, beyond that limit.
@@ -291,6 +309,7 @@ Result RunCase(const Case& c)
 #endif
     Result r = RunProgram(s, c.setup == Setup::endless ? limit : "");
     // Should the program not have opened the FIFO, this releases the writer.
+    stop = true;
     const int fd = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     writer.join();
     if (fd >= 0)

@@ -15,3 +15,9 @@ if(CPACK_GENERATOR STREQUAL "DEB")
         ${CPACK_KUSZOB_BINARY_DIR} kuszob ALL /
         ${CPACK_KUSZOB_BINARY_DIR} kuszob lintian /)
 endif()
+
+# Windows' Extract All, and 7-Zip's "Extract to name\", make a folder named
+# after the zip themselves: a folder inside it would nest a second one.
+if(CPACK_GENERATOR STREQUAL "ZIP")
+    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+endif()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "enor.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -20,9 +21,8 @@ void Felsorolo::Nyit(std::string fname)
     x.open(fname, std::ios_base::in);
     if (x.fail())
         Hiba();
-    // A read error must be seen at the end (AtItsEnd), which a regular file
-    // or a pipe allows. Anything else that opens (a directory, a device)
-    // may read as an empty file with some libraries.
+    // Anything but a file or a pipe that opens (a directory, a device) may
+    // read as an empty file with some libraries.
     std::error_code ec;
     const std::filesystem::file_type type = std::filesystem::status(fname, ec).type();
     if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::fifo)
@@ -30,7 +30,9 @@ void Felsorolo::Nyit(std::string fname)
 
     // Editors on Windows may start a file with a mark of its encoding. The
     // bytes are taken one at a time, so that they may arrive in any pieces
-    // (a pipe), and none is put back, which a pipe could refuse.
+    // (a pipe), and none is put back, which a pipe could refuse. From the
+    // first read on, errno tells whether any read failed (OtherLine).
+    errno = 0;
     const int c = x.peek();
     if (c != 0xEF && c != 0xFF && c != 0xFE)
         return;
@@ -78,29 +80,6 @@ char* LineEnd(char* p, char* e)
     return static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
 }
 
-// Whether the input that has just ended was read to its end. A library may
-// report a read error as the end of the file (libc++ and Microsoft's read
-// through stdio, whose errors a stream does not see), so a file must end
-// where the reading stopped. A pipe cannot tell where it is, and is taken
-// as it is: there the end and an error look the same.
-bool AtItsEnd(std::ifstream& x)
-{
-#ifdef _WIN32
-    // Windows text ends at a Ctrl-Z, wherever it stands in the file, so
-    // there the reading may rightly stop before the end; mingw-w64's
-    // libstdc++ reports a read error itself.
-    static_cast<void>(x);
-    return true;
-#else
-    x.clear();
-    const std::streampos here = x.tellg();
-    if (here == std::streampos(-1))
-        return true;
-    x.seekg(0, std::ios_base::end);
-    return !x.fail() && x.tellg() == here;
-#endif
-}
-
 } // namespace
 
 Statusz enor::OtherLine(std::ifstream& x, std::int32_t& dx)
@@ -121,15 +100,19 @@ Statusz enor::OtherLine(std::ifstream& x, std::int32_t& dx)
     }
     // Any other line (one that crosses the end of the buffer, the last one
     // without a line feed) and the end go through the stream, which refills
-    // the buffer. libstdc++'s turns a read error into a state bit; AtItsEnd
-    // finds those that other libraries miss.
+    // the buffer. libstdc++'s turns a read error into a state bit, but
+    // libc++ and Microsoft's read through stdio, whose errors their streams
+    // do not see: to them a read that fails looks like the end, or a short
+    // read mid-file. The C library's read sets errno when it fails and
+    // leaves it alone otherwise, and nothing else of a run sets it, so
+    // errno, cleared before the first read, must still be clear at the end.
     std::string sor;
     std::getline(x, sor, '\n');
     if (!x.fail()) {
         dx = Ertek(sor);
         return norm;
     }
-    if (x.eof() && !x.bad() && AtItsEnd(x))
+    if (x.eof() && !x.bad() && errno == 0)
         return abnorm; // nothing left; a final line feed ends the last line and starts none
     Hiba(); // a read error must neither loop for ever nor pass for the end
 }

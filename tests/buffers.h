@@ -30,7 +30,8 @@ inline std::size_t Filled(char* buffer, std::size_t n)
         std::size_t Held() const { return static_cast<std::size_t>(egptr() - eback()); }
         const char* Start() const { return eback(); }
     };
-    const std::filesystem::path p = support::TempPath("kuszob-buffer");
+    const support::TempFile file("kuszob-buffer");
+    const std::filesystem::path& p = file.path;
     support::WriteFile(p, std::string(1 << 20, '7'));
     Buf b;
     if (buffer)
@@ -39,7 +40,6 @@ inline std::size_t Filled(char* buffer, std::size_t n)
     b.sgetc();
     const std::size_t held = !buffer || b.Start() == buffer ? b.Held() : 0;
     b.close();
-    std::filesystem::remove(p);
     return held;
 }
 

@@ -68,13 +68,6 @@ const bool kSanitized = true;
 #else
 const bool kSanitized = false;
 #endif
-// libc++'s file buffer reads through stdio, which tells it of no read
-// error: a read that fails looks like the end of the file to its stream.
-#ifdef _LIBCPP_VERSION
-const bool kLibcxx = true;
-#else
-const bool kLibcxx = false;
-#endif
 
 // What a run must print: a count, or the message.
 struct Want {
@@ -95,7 +88,6 @@ enum class Where {
     posix,       // FIFOs and a POSIX shell
     linux_glibc, // also /proc, /dev/full, a limit on the address space and LD_PRELOAD
     libc_malloc, // also the C library's own allocator, which a shim or the limit starves
-    seen_errors, // linux_glibc, and a stream that sees every read error, where the end check cannot
 };
 
 // Why this build cannot set up a case meant for where; null when it can.
@@ -107,15 +99,15 @@ const char* Unable(Where where)
         return "needs the C library's own allocator; memcheck puts its own in its place";
     if (kSanitized && where == Where::libc_malloc)
         return "needs the C library's own allocator; the sanitizers' ends a run itself when memory runs out";
-    if (kLibcxx && where == Where::seen_errors)
-        return "libc++ tells its stream of no read error, and this file's size says it is empty";
     return nullptr;
 }
 
 // Skips the case, saying why, where this build cannot set it up.
-#define SKIP_UNLESS(where)               \
-    if (const char* why = Unable(where)) \
-    GTEST_SKIP() << why
+#define SKIP_UNLESS(where)                 \
+    do {                                   \
+        if (const char* why = Unable(where)) \
+            GTEST_SKIP() << why;           \
+    } while (false)
 
 // Every table's cases have a name, which names their instances and shows
 // in a failure.
@@ -134,6 +126,7 @@ enum class Setup {
     directory, // is a directory
     device,    // a link to /dev/null, a device that opens and reads as empty
     proc_mem,  // a link to /proc/self/mem, which cannot be read from offset 0
+    link,      // a link to the file named by the data, which is not made
     fifo,      // a FIFO; a writer sends the pieces of the data with a pause between
     fifo_link, // a link to such a FIFO elsewhere
     endless,   // a FIFO whose writer sends its one piece over and over: a line that never ends
@@ -258,8 +251,8 @@ void Feed(const fs::path& path, std::vector<std::string> pieces, bool endless, c
 }
 #endif
 
-// Makes adat.txt as the case says and runs the program on it.
-Result RunCase(const Case& c)
+// Makes adat.txt as the case says and runs the program on it, env before it.
+Result RunCase(const Case& c, const std::string& env = "")
 {
     Scratch s;
     const fs::path adat = s.dir / "adat.txt";
@@ -270,7 +263,7 @@ Result RunCase(const Case& c)
     case Setup::file:
         if (!support::WriteFile(adat, all))
             return {"", "could not write adat.txt"};
-        return RunProgram(s);
+        return RunProgram(s, env);
     case Setup::missing:
         return RunProgram(s);
     case Setup::directory:
@@ -278,6 +271,7 @@ Result RunCase(const Case& c)
         return RunProgram(s);
     case Setup::device:
     case Setup::proc_mem:
+    case Setup::link:
     case Setup::endless:
     case Setup::fifo:
     case Setup::fifo_link:
@@ -286,8 +280,9 @@ Result RunCase(const Case& c)
 #ifdef _WIN32
     return {"", "not a Windows case"};
 #else
-    if (c.setup == Setup::device || c.setup == Setup::proc_mem) {
-        fs::create_symlink(c.setup == Setup::device ? "/dev/null" : "/proc/self/mem", adat);
+    if (c.setup == Setup::device || c.setup == Setup::proc_mem || c.setup == Setup::link) {
+        fs::create_symlink(c.setup == Setup::device ? "/dev/null" : c.setup == Setup::proc_mem ? "/proc/self/mem" : all,
+                           adat);
         return RunProgram(s);
     }
     const fs::path fifo = c.setup == Setup::fifo_link ? s.top / "pipe" : adat;
@@ -307,7 +302,7 @@ Result RunCase(const Case& c)
     const std::string limit = std::string("ulimit -v 1000000 &&") +
                               (kQemu && sizeof(void*) == 4 ? " QEMU_RESERVED_VA=0x20000000" : "");
 #endif
-    Result r = RunProgram(s, c.setup == Setup::endless ? limit : "");
+    Result r = RunProgram(s, c.setup == Setup::endless ? limit : env);
     // Should the program not have opened the FIFO, this releases the writer.
     stop = true;
     const int fd = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
@@ -338,8 +333,8 @@ TEST_P(Program, PrintsExactly)
 using S = std::vector<std::string>;
 const Where any = Where::any;
 const Where posix = Where::posix;
+const Where linux_glibc = Where::linux_glibc;
 const Where libc_malloc = Where::libc_malloc;
-const Where seen_errors = Where::seen_errors;
 
 INSTANTIATE_TEST_SUITE_P(E2e, Program, testing::Values(
     // the driver
@@ -388,7 +383,10 @@ INSTANTIATE_TEST_SUITE_P(E2e, Program, testing::Values(
     Case{"missing", any, Setup::missing, S{}, kMessage},
     Case{"directory", any, Setup::directory, S{}, kMessage},
     Case{"device", posix, Setup::device, S{}, kMessage}, // not a file, though it reads as an empty one
-    Case{"proc_self_mem", seen_errors, Setup::proc_mem, S{}, kMessage},
+    Case{"proc_self_mem", linux_glibc, Setup::proc_mem, S{}, kMessage}, // its size says 0, and its first read fails
+    // readable files whose size says other than they hold: they count
+    Case{"proc_status", linux_glibc, Setup::link, S{"/proc/self/status"}, "0"},  // its lines start with names
+    Case{"proc_pid_max", linux_glibc, Setup::link, S{"/proc/sys/kernel/pid_max"}, "0"}, // size 0, one line
     Case{"endless_line", libc_malloc, Setup::endless, S{std::string(1 << 16, '7')}, kMessage},
     // pipes, whose bytes arrive in pieces and cannot be put back
     Case{"fifo", posix, Setup::fifo, S{"12", "34\n5", "000\n"}, "1"},
@@ -426,18 +424,26 @@ TEST(E2eBuffer, LinesAcrossItsEnd)
 #define FAILREAD "" // the read error tests need LD_PRELOAD
 #endif
 
-// A read that fails, wherever in the file, must give the message: never a
-// count of the lines read before it.
+// A read that fails, wherever in the input, must give the message: never a
+// count of the lines read before it. A read that finds the end counts what
+// was read up to it, wherever the file's size says it ends, and whatever
+// is written to it later.
+enum class How {
+    error, // the read fails with EIO
+    end,   // it ends the input, with no error, before the size says
+    grow,  // no read fails; a line that would count is appended once the input has ended
+};
+
 struct ReadError {
     const char* name;
-    std::size_t buffers; // the file's size in stream buffers, and
-    int extra;           // bytes beyond them
-    int failing;         // which read fails (0: none)
-    bool as_end;         // it ends the file, with no error to see
+    Setup setup;
+    // A file: its size in stream buffers, and bytes beyond them, zeros and
+    // a 9 last. A FIFO sends -5, -3 and -1, a read each, and these are 0.
+    std::size_t buffers;
+    int extra;
+    int failing; // which read fails (0: none)
+    How how;
     Want want;
-    // The count where the stream cannot see the error: under libc++ a read
-    // that fails after the last byte looks like the end, and loses nothing.
-    const char* want_libcxx = nullptr;
 };
 
 class ReadErrors : public testing::TestWithParam<ReadError> {};
@@ -446,32 +452,47 @@ TEST_P(ReadErrors, AreABadFile)
 {
     SKIP_UNLESS(Where::linux_glibc);
     const ReadError& c = GetParam();
-    const std::size_t size = c.buffers * BufferSize() + static_cast<std::size_t>(c.extra);
-    std::string data;
-    while (data.size() < size)
-        data += "0\n";
-    data.resize(size);
-    data.replace(size - 2, 2, "\n9"); // zeros, then a 9 that counts
-    Scratch s;
-    ASSERT_TRUE(support::WriteFile(s.dir / "adat.txt", data));
+    Case run{c.name, Where::linux_glibc, c.setup, S{"-5\n", "-3\n", "-1"}, c.want};
+    if (c.setup == Setup::file) {
+        const std::size_t size = c.buffers * BufferSize() + static_cast<std::size_t>(c.extra);
+        std::string data;
+        while (data.size() < size)
+            data += "0\n";
+        data.resize(size);
+        data.replace(size - 2, 2, "\n9"); // zeros, then a 9 that counts
+        run.data = S{data};
+    }
+    const char* how = c.how == How::end ? " KUSZOB_READ_FAILS_AS=end" : c.how == How::grow ? " KUSZOB_READ_FAILS_AS=grow" : "";
     // The sanitizers' runtime wants to come first; here it need not.
-    const Result r = RunProgram(s, kPreload + "'" FAILREAD "' KUSZOB_FAILING_READ=" + std::to_string(c.failing) +
-                                (c.as_end ? " KUSZOB_READ_FAILS_AS=end" : "") + " ASAN_OPTIONS=verify_asan_link_order=0");
-    ExpectPrints(r, kLibcxx && c.want_libcxx ? Want(c.want_libcxx) : c.want);
+    ExpectPrints(RunCase(run, kPreload + "'" FAILREAD "' KUSZOB_FAILING_READ=" + std::to_string(c.failing) + how +
+                                  " ASAN_OPTIONS=verify_asan_link_order=0"),
+                 c.want);
 }
 
+const Setup file = Setup::file;
+const Setup fifo = Setup::fifo;
+
 INSTANTIATE_TEST_SUITE_P(E2e, ReadErrors, testing::Values(
-    ReadError{"none", 3, 1, 0, false, "1"},
-    ReadError{"first_byte", 3, 1, 1, false, kMessage},
-    ReadError{"mid_file", 3, 1, 2, false, kMessage},
-    ReadError{"last_byte", 3, 1, 4, false, kMessage},
-    ReadError{"after_the_last_byte", 3, 1, 5, false, kMessage, "1"},
-    ReadError{"after_a_full_buffer", 1, 0, 2, false, kMessage, "1"},
-    // The bytes that the file's size promises must all arrive.
-    ReadError{"ends_at_the_first_byte", 3, 1, 1, true, kMessage},
-    ReadError{"ends_mid_file", 3, 1, 2, true, kMessage},
-    ReadError{"ends_before_the_last_byte", 3, 1, 4, true, kMessage},
-    ReadError{"ends_after_the_last_byte", 3, 1, 5, true, "1"}),
+    ReadError{"none", file, 3, 1, 0, How::error, "1"},
+    ReadError{"first_byte", file, 3, 1, 1, How::error, kMessage},
+    ReadError{"mid_file", file, 3, 1, 2, How::error, kMessage},
+    ReadError{"last_byte", file, 3, 1, 4, How::error, kMessage},
+    ReadError{"after_the_last_byte", file, 3, 1, 5, How::error, kMessage},
+    ReadError{"after_a_full_buffer", file, 1, 0, 2, How::error, kMessage},
+    ReadError{"pipe_none", fifo, 0, 0, 0, How::error, "2"},
+    ReadError{"pipe_first_read", fifo, 0, 0, 1, How::error, kMessage},
+    ReadError{"pipe_mid", fifo, 0, 0, 2, How::error, kMessage},
+    ReadError{"pipe_after_the_last_byte", fifo, 0, 0, 4, How::error, kMessage},
+    // A file that delivers fewer bytes than its size says counts those.
+    ReadError{"ends_at_the_first_byte", file, 3, 1, 1, How::end, "0"},
+    ReadError{"ends_mid_file", file, 3, 1, 2, How::end, "0"},
+    ReadError{"ends_before_the_last_byte", file, 3, 1, 4, How::end, "0"},
+    ReadError{"ends_after_the_last_byte", file, 3, 1, 5, How::end, "1"},
+    ReadError{"pipe_ends_early", fifo, 0, 0, 2, How::end, "0"},
+    // A file that grows while it is read counts what was there when its
+    // end was found: not the message, nor the line written after it.
+    ReadError{"grows_at_its_end", file, 3, 1, 0, How::grow, "1"},
+    ReadError{"grows_after_a_full_buffer", file, 1, 0, 0, How::grow, "1"}),
     kByName);
 
 #ifndef FAILALLOC

@@ -46,11 +46,9 @@ using model::Model;
 // The elements of a file of these bytes, walked as the driver does.
 V ElementsOf(const std::string& bytes)
 {
-    const std::string path = support::TempPath("kuszob-enor").string();
-    EXPECT_TRUE(support::WriteFile(path, bytes));
-    V v = Elements(path);
-    std::filesystem::remove(path);
-    return v;
+    const support::TempFile file("kuszob-enor");
+    EXPECT_TRUE(support::WriteFile(file.path, bytes));
+    return Elements(file.path.string());
 }
 
 // As many bytes as the fast way may read from a line's start.
@@ -440,7 +438,8 @@ struct Placed : Felsorolo {
 TEST(Felsorolo, ReadsNothingPastTheBuffer)
 {
     const std::size_t n = 4096;
-    const std::string path = support::TempPath("kuszob-enor-guard").string();
+    const support::TempFile file("kuszob-enor-guard");
+    const std::string path = file.path.string();
     std::vector<char> probe(n);
     const std::size_t filled = Filled(probe.data(), n);
     ASSERT_GT(filled, 64u) << "the stream does not read into a buffer handed to it";
@@ -475,7 +474,6 @@ TEST(Felsorolo, ReadsNothingPastTheBuffer)
                 EXPECT_EQ(got, Model(data)) << "a line of " << line.size() << " bytes " << back
                                             << " bytes before the end" << (eol[0] == '\r' ? ", CR LF" : "");
             }
-    std::filesystem::remove(path);
 }
 
 } // namespace

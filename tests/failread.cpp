@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Loaded into the program with LD_PRELOAD by the read error tests: the Nth
 // read of adat.txt fails with EIO, N taken from KUSZOB_FAILING_READ (0 or
-// unset: none fails); with KUSZOB_READ_FAILS_AS=end it ends the file there
-// instead, as a read that reports no error. A read is a call of read, as libstdc++'s file buffer
-// makes, or of fread, as libc++'s makes (the C library's own reads beneath
-// it cannot be replaced). Other files' reads pass, so that a launcher that
-// takes the shim too (valgrind) counts none of them.
+// unset: none fails). KUSZOB_READ_FAILS_AS changes what that read does:
+// "end" ends the file there, as a read that reports no error; "grow" lets
+// the reads run, and when the file first reports its end, appends lines to
+// it, as a logger that writes while the file is read.
+// A read is a call of read, as libstdc++'s file buffer makes. libc++'s
+// calls fread, whose own reads beneath it cannot be replaced: here fread
+// makes the reads that the C library's would, through the read above, so
+// that the Nth read is the same on both. Other files' reads pass, so that a
+// launcher that takes the shim too (valgrind) counts none of them.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -18,14 +23,29 @@
 
 namespace {
 
-bool IsData(int fd)
+// The path of the file open on fd, or "" if it cannot be told.
+std::string PathOf(int fd)
 {
     char target[4096];
     const std::string link = "/proc/self/fd/" + std::to_string(fd);
     const ssize_t n = readlink(link.c_str(), target, sizeof target);
-    const char name[] = "/adat.txt";
-    const auto len = static_cast<ssize_t>(sizeof name - 1);
-    return n >= len && std::memcmp(target + n - len, name, sizeof name - 1) == 0;
+    return n > 0 ? std::string(target, static_cast<std::size_t>(n)) : "";
+}
+
+bool IsData(int fd)
+{
+    const std::string path = PathOf(fd);
+    const std::string name = "/adat.txt";
+    return path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0;
+}
+
+const char* Mode()
+{
+    static const char* const mode = [] {
+        const char* s = std::getenv("KUSZOB_READ_FAILS_AS");
+        return s ? s : "error";
+    }();
+    return mode;
 }
 
 // Whether this read of fd is the one that fails; sets errno if it fails
@@ -37,20 +57,30 @@ bool Fails(int fd)
         return s ? std::atol(s) : 0L;
     }();
     static long calls = 0;
-    if (fd > 2 && failing > 0 && IsData(fd) && ++calls == failing) {
-        errno = EIO;
+    if (fd > 2 && failing > 0 && std::strcmp(Mode(), "grow") != 0 && IsData(fd) && ++calls == failing) {
+        if (std::strcmp(Mode(), "end") != 0)
+            errno = EIO;
         return true;
     }
     return false;
 }
 
-bool AsEnd()
+// After a read of fd that found its end: appends, the first time, a line
+// that would rise above every value, had it been read.
+void Grows(int fd)
 {
-    static const bool end = [] {
-        const char* s = std::getenv("KUSZOB_READ_FAILS_AS");
-        return s && std::strcmp(s, "end") == 0;
-    }();
-    return end;
+    static bool grown = false;
+    if (grown || fd <= 2 || std::strcmp(Mode(), "grow") != 0 || !IsData(fd))
+        return;
+    grown = true;
+    const int saved = errno;
+    const int w = open(PathOf(fd).c_str(), O_WRONLY | O_APPEND);
+    const char more[] = "\n2000000000\n";
+    if (w >= 0) {
+        static_cast<void>(!write(w, more, sizeof more - 1));
+        close(w);
+    }
+    errno = saved;
 }
 
 } // namespace
@@ -58,15 +88,34 @@ bool AsEnd()
 extern "C" ssize_t read(int fd, void* buf, size_t n)
 {
     if (Fails(fd))
-        return AsEnd() ? 0 : -1;
-    return syscall(SYS_read, fd, buf, n);
+        return std::strcmp(Mode(), "end") == 0 ? 0 : -1;
+    const auto got = static_cast<ssize_t>(syscall(SYS_read, fd, buf, n));
+    if (got == 0 && n > 0)
+        Grows(fd);
+    return got;
 }
 
-// A failed fread hands out nothing, as the C library's does when its first
-// read fails; the error is in the stream's flags, which a caller may ignore.
+// As the C library's fread: reads until the request is met, the input ends
+// or a read fails, and hands out what it got; errno tells of a failure. Its
+// end stays (as glibc's has since 2.28): once a read has found it, no later
+// fread reads. The data file's FILE buffers nothing, then, which its reader
+// never sees.
 extern "C" size_t fread(void* buf, size_t size, size_t n, FILE* f)
 {
     using Fread = size_t (*)(void*, size_t, size_t, FILE*);
     static const auto next = reinterpret_cast<Fread>(dlsym(RTLD_NEXT, "fread"));
-    return Fails(fileno(f)) ? 0 : next(buf, size, n, f);
+    const int fd = fileno(f);
+    if (fd <= 2 || size == 0 || !IsData(fd))
+        return next(buf, size, n, f);
+    static bool ended = false;
+    const size_t want = size * n;
+    size_t got = 0;
+    while (got < want && !ended) {
+        const ssize_t r = read(fd, static_cast<char*>(buf) + got, want - got);
+        ended = r == 0;
+        if (r <= 0)
+            break;
+        got += static_cast<size_t>(r);
+    }
+    return got / size;
 }

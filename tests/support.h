@@ -27,6 +27,20 @@ inline std::filesystem::path TempPath(const std::string& prefix)
            (prefix + "-" + std::to_string(rd()) + std::to_string(rd()));
 }
 
+// Such a path for a file, removed when it goes out of scope, however the
+// test that made it ends.
+struct TempFile {
+    const std::filesystem::path path;
+    explicit TempFile(const std::string& prefix) : path(TempPath(prefix)) {}
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    ~TempFile()
+    {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    }
+};
+
 inline std::string ReadFile(const std::filesystem::path& path)
 {
     std::ifstream f(path, std::ios::binary);

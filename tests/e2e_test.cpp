@@ -545,19 +545,56 @@ INSTANTIATE_TEST_SUITE_P(E2e, OutOfMemory, testing::Values(
     kByName);
 
 // When the result line cannot be written there is nowhere to say so, but
-// the exit status must not claim success.
-class LostOutput : public testing::TestWithParam<const char*> {};
+// the exit status must not claim success: 1 where the write fails, or the
+// signal that ends any program there.
+struct Lost {
+    const char* name;
+    const char* before;   // goes before the program
+    const char* redirect; // its standard output; "pipe": a pipe whose reader has gone
+    int status;
+};
+
+class LostOutput : public testing::TestWithParam<Lost> {};
 
 TEST_P(LostOutput, FailsTheRun)
 {
     SKIP_UNLESS(Where::linux_glibc);
+    const Lost& c = GetParam();
     Scratch s;
     ASSERT_TRUE(support::WriteFile(s.dir / "adat.txt", "1\n2\n"));
-    const Result r = RunProgram(s, "", GetParam());
-    EXPECT_EQ(r.status, 1);
+    std::string redirect = c.redirect;
+#ifndef _WIN32
+    int ends[2] = {-1, -1};
+    if (redirect == "pipe") {
+        ASSERT_EQ(pipe(ends), 0);
+        close(ends[0]);
+        redirect = ">&" + std::to_string(ends[1]);
+    }
+    // A signal ignored here would be ignored by the program too.
+    const auto was = signal(SIGPIPE, SIG_DFL);
+#endif
+    const Result r = RunProgram(s, c.before, redirect);
+#ifndef _WIN32
+    signal(SIGPIPE, was);
+    if (ends[1] >= 0)
+        close(ends[1]);
+#endif
+    EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(E2e, LostOutput, testing::Values(">/dev/full", ">&-"));
+#ifdef _WIN32
+const int kSigpipe = 13, kSigxfsz = 25; // for the table alone: its cases need a POSIX system
+#else
+const int kSigpipe = SIGPIPE, kSigxfsz = SIGXFSZ; // their numbers differ between processors
+#endif
+
+INSTANTIATE_TEST_SUITE_P(E2e, LostOutput, testing::Values(
+    Lost{"full_disk", "", ">/dev/full", 1},
+    Lost{"closed", "", ">&-", 1},
+    Lost{"not_writable", "", "1</dev/null", 1},
+    Lost{"reader_gone", "", "pipe", 128 + kSigpipe},
+    Lost{"file_size_limit", "ulimit -f 0 &&", "", 128 + kSigxfsz}),
+    kByName);
 
 } // namespace

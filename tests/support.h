@@ -53,13 +53,16 @@ inline bool WriteFile(const std::filesystem::path& path, const std::string& byte
     return static_cast<bool>(f << bytes) && static_cast<bool>(f.flush());
 }
 
-// The exit status of a shell command; -1 when it did not exit by itself.
+// The exit status of a shell command; 128 and the signal's number, as a
+// shell reports it, when a signal ended it; -1 when it did not run.
 inline int Run(const std::string& command)
 {
     const int rc = std::system(command.c_str());
 #ifdef _WIN32
     return rc;
 #else
+    if (WIFSIGNALED(rc))
+        return 128 + WTERMSIG(rc);
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 #endif
 }

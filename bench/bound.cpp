@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A bound on kuszob's speed for plain files, lines of an optional minus and
 // digits ending in LF or CR LF: the least a reader of them does. It reads
-// adat.txt in blocks of 1 MiB with read(2), finds each line's end with
+// adat.txt in blocks of 1 MiB with read(2) (more for a line longer than a
+// block, which the buffer grows to hold), finds each line's end with
 // memchr, converts the digits eight at a time as kuszob does, and counts;
 // no stream, no string, no enumerator, nothing for other shapes of line.
 // bench/bound_check holds it to kuszob's answer on plain files; on any
@@ -42,15 +43,17 @@ int main()
         std::fputs("Hib\xE1s f\xE1jl\n", stdout);
         return 1;
     }
-    std::vector<char> buf(kBlock + kPad);
+    std::vector<char> buf(kBlock + kPad); // the bytes held, then room for a line feed and the zeros
     std::size_t held = 0; // bytes of a line begun in the block before
     // The first line sets the maximum: max starts below every value, and
     // the count one below, so that the first line's "rise" counts nothing.
     std::int64_t max = INT64_MIN;
     std::int64_t db = -1;
     for (bool last = false; !last;) {
+        if (buf.size() - kPad - 1 - held == 0)
+            buf.resize(2 * buf.size()); // a line that fills the buffer
         char* const data = buf.data();
-        const ssize_t got = read(fd, data + held, kBlock - held);
+        const ssize_t got = read(fd, data + held, buf.size() - kPad - 1 - held);
         if (got < 0) {
             std::fputs("Hib\xE1s f\xE1jl\n", stdout);
             return 1;

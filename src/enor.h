@@ -87,10 +87,15 @@ inline std::uint64_t Load8(const char* p)
 constexpr std::ptrdiff_t kWord = sizeof(std::uint64_t);
 
 // The longest line, before its line feed, that the fast way takes: its line
-// feed is looked for in two words. A string holds that many bytes in itself
-// (libstdc++'s 15, libc++'s 22; a test checks).
+// feed is looked for in two words.
 constexpr std::ptrdiff_t kLineFeedWindow = 2 * kWord;
 constexpr std::ptrdiff_t kShortLine = kLineFeedWindow - 1;
+
+// Whether a string holds that many bytes in itself, with no allocation:
+// libstdc++'s and Microsoft's hold 15, 64-bit libc++'s 22, but 32-bit
+// libc++'s only 10, and no string smaller than the line can. A test holds
+// this to what a string of the build really holds.
+constexpr bool kShortLineInPlace = sizeof(std::string) > kShortLine;
 
 // How many bytes from a line's start the fast way reads at most: the word
 // loaded where the digits would start, which is at most kShortLine bytes in
@@ -413,9 +418,16 @@ inline void Felsorolo::Read()
         if (char* const next = t.next) {
             // Each fetch holds its line in a string of its own. A fixed copy
             // of the longest such line, cut to this one, costs less than a
-            // copy of its own length, and never allocates.
-            std::string sor(p, kShortLine);
-            Cut(sor, static_cast<std::size_t>(next - 1 - p));
+            // copy of its own length, and never allocates where a string
+            // holds that many bytes in itself. Elsewhere (32-bit libc++)
+            // the copy is the line's own, which allocates past 10 bytes.
+            const auto n = static_cast<std::size_t>(next - 1 - p);
+            if constexpr (kShortLineInPlace) {
+                std::string sor(p, kShortLine);
+                Cut(sor, n);
+            } else {
+                const std::string sor(p, n);
+            }
             Ablak::Atlep(b, next);
             sx = norm;
             dx = t.value;

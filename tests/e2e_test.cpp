@@ -351,6 +351,7 @@ INSTANTIATE_TEST_SUITE_P(E2e, Program, testing::Values(
     // how lines read
     Case{"blank_line_is_zero", any, Setup::file, S{"-3\n\n-1\n"}, "1"},
     Case{"text_line_is_zero", any, Setup::file, S{"-3\nabc\n"}, "1"},
+    Case{"empty_line_after_text", any, Setup::file, S{"-3a\n\n-9\n-9\n-9\n-9\n-9\n-99"}, "1"}, // its 0 rises
     Case{"crlf", any, Setup::file, S{"5\r\n3\r\n8\r\n"}, "1"},
     Case{"crlf_no_final_line_end", any, Setup::file, S{"-5\r\n-3"}, "1"},
     Case{"lone_cr_is_one_line", any, Setup::file, S{"5\r3\r8\r"}, "0"},

@@ -288,12 +288,28 @@ INSTANTIATE_TEST_SUITE_P(Lines, ShortLines, testing::Values(
     Shape{"\v5\n", false}, Shape{"\f5\n", false}, Shape{"    -1234567890 \n", false},
     Shape{"               5\n", false}, Shape{"5;xxxxxxxxxxxxxx\n", false}, Shape{"5\r", false}));
 
-
-// The fast way's line lives in the string's own bytes, never on the heap:
-// the standard promises no such room; libstdc++ gives 15 bytes, libc++ 22.
-TEST(Felsorolo, ShortLineFitsInAStringItself)
+// A line with one to three bytes after its digits, then an empty line: the
+// fast way looks for the first line's end among those bytes, and must not
+// take the empty line's line feed for it, which would lose its 0. Lines
+// after them keep the fast way on to the last.
+TEST(Lines, EmptyLineAfterTextIsKept)
 {
-    EXPECT_GE(std::string().capacity(), static_cast<std::size_t>(enor::kShortLine));
+    for (const std::string line : {"-3a", "-3ab", "-3abc", "7;", "7;x", " -5ab", "1234567890ab", "-3 "})
+        for (const std::string eol : {"\n", "\r\n"}) {
+            std::string data = line + eol + eol;
+            for (int i = 0; i < 8; ++i)
+                data += "-9" + eol;
+            data += "-99";
+            EXPECT_EQ(ElementsOf(data), Model(data)) << testing::PrintToString(data);
+        }
+}
+
+// The fast way's copy allocates nothing exactly where the reader believes
+// that a string holds a short line in itself.
+TEST(Felsorolo, ShortLineInPlaceAsTheStringSays)
+{
+    EXPECT_EQ(enor::kShortLineInPlace, std::string().capacity() >= static_cast<std::size_t>(enor::kShortLine))
+        << "a string holds " << std::string().capacity() << " bytes in itself";
 }
 
 // ===== The enumerator's protocol, and whole files =====

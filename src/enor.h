@@ -51,7 +51,7 @@ public:
 //     OtherLine       any other line, and the end (enor.cpp):
 //                     one whose line feed is buffered, from the buffer;
 //                     else through std::getline; Ertek, the general way,
-//                     reads the number; at the end, AtItsEnd
+//                     reads the number; at the end, errno tells an error
 //
 // HACKING.md's Speed section has the figures behind each choice.
 

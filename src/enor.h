@@ -422,12 +422,9 @@ inline void Felsorolo::Read()
             // holds that many bytes in itself. Elsewhere (32-bit libc++)
             // the copy is the line's own, which allocates past 10 bytes.
             const auto n = static_cast<std::size_t>(next - 1 - p);
-            if constexpr (kShortLineInPlace) {
-                std::string sor(p, kShortLine);
+            std::string sor(p, kShortLineInPlace ? kShortLine : n);
+            if (kShortLineInPlace)
                 Cut(sor, n);
-            } else {
-                const std::string sor(p, n);
-            }
             Ablak::Atlep(b, next);
             sx = norm;
             dx = t.value;

@@ -70,6 +70,65 @@ enor::Taken enor::WideLine(char* const p, char* const lf)
 
 namespace {
 
+// Room for one line of up to kLocalLine bytes in a fetch's own frame, and
+// for the rounding up of its capacity that a library may make (libc++'s,
+// to 16 bytes) and its NUL.
+struct LineRoom {
+    alignas(std::max_align_t) char bytes[enor::kLocalLine + 64];
+    bool taken = false;
+};
+
+// The allocator of a fetch's string: the room while it is free and large
+// enough, else the heap.
+template <class T>
+struct InRoom {
+    using value_type = T;
+    LineRoom* room;
+    explicit InRoom(LineRoom& r) noexcept : room(&r) {}
+    template <class U>
+    InRoom(const InRoom<U>& other) noexcept : room(other.room)
+    {
+    }
+    T* allocate(std::size_t n)
+    {
+        if (!room->taken && n <= sizeof room->bytes / sizeof(T)) {
+            room->taken = true;
+            return reinterpret_cast<T*>(room->bytes);
+        }
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* q, std::size_t n) noexcept
+    {
+        if (reinterpret_cast<char*>(q) == room->bytes)
+            room->taken = false;
+        else
+            std::allocator<T>().deallocate(q, n);
+    }
+    friend bool operator==(const InRoom& a, const InRoom& b) { return a.room == b.room; }
+    friend bool operator!=(const InRoom& a, const InRoom& b) { return a.room != b.room; }
+};
+
+using Sor = std::basic_string<char, std::char_traits<char>, InRoom<char>>;
+
+// The value of the line at p whose line feed lf lies a word or more before
+// e, the buffer's end: its blanks a word at a time, then its number as the
+// fast way reads it, which reads at most to lf + 7. Anything else (other
+// white space first, more than ten digits) goes the general way.
+std::int32_t Value(char* const p, char* const lf, char* const e)
+{
+    if (e - lf >= enor::kWord) {
+        using namespace enor;
+        char* q = p;
+        std::uint64_t other;
+        while ((other = NonBlanks(Load8(q))) == 0) // lf is not a blank
+            q += kWord;
+        const Number number = TakeNumber(q, FirstFlagged(other));
+        if (number.after != nullptr && !IsDigit(*number.after))
+            return number.value;
+    }
+    return enor::Ertek(p, static_cast<std::size_t>(lf - p));
+}
+
 // Where the next line ends when its line feed is among the buffered bytes
 // [p, e); null when it is not. An empty get area may have no buffer at all,
 // and memchr must not be handed a null pointer.
@@ -86,16 +145,19 @@ Statusz enor::OtherLine(std::ifstream& x, std::int32_t& dx)
 {
     // A line that the fast way does not take, but whose line feed is
     // already buffered, is taken straight from the buffer, without the
-    // stream's work per line.
+    // stream's work per line, nor a heap block for a line of up to
+    // kLocalLine bytes.
+    LineRoom room;
     std::streambuf& b = *x.rdbuf();
     char* const p = Ablak::Eleje(b);
-    if (char* const lf = LineEnd(p, Ablak::Vege(b))) {
-        const std::string sor(p, lf);
+    char* const e = Ablak::Vege(b);
+    if (char* const lf = LineEnd(p, e)) {
+        const Sor sor(p, lf, InRoom<char>(room));
         Ablak::Atlep(b, lf + 1);
         // The number is read from the buffer, which holds the same bytes
         // and the line feed after them, so that it need not wait for the
         // copy into sor.
-        dx = Ertek(p, static_cast<std::size_t>(lf - p));
+        dx = Value(p, lf, e);
         return norm;
     }
     // Any other line (one that crosses the end of the buffer, the last one
@@ -106,10 +168,13 @@ Statusz enor::OtherLine(std::ifstream& x, std::int32_t& dx)
     // read mid-file. The C library's read sets errno when it fails and
     // leaves it alone otherwise, and nothing else of a run sets it, so
     // errno, cleared before the first read, must still be clear at the end.
-    std::string sor;
+    // Room for the longest line it holds at once: a string that grows
+    // frees its old block only once it has the new one.
+    Sor sor{InRoom<char>(room)};
+    sor.reserve(kLocalLine);
     std::getline(x, sor, '\n');
     if (!x.fail()) {
-        dx = Ertek(sor);
+        dx = Ertek(sor.c_str(), sor.size());
         return norm;
     }
     if (x.eof() && !x.bad() && errno == 0)

@@ -91,6 +91,11 @@ constexpr std::ptrdiff_t kWord = sizeof(std::uint64_t);
 constexpr std::ptrdiff_t kLineFeedWindow = 2 * kWord;
 constexpr std::ptrdiff_t kShortLine = kLineFeedWindow - 1;
 
+// The longest line that a fetch holds in room of its own frame rather than
+// on the heap, when the fast way does not take it: longer than the lines of
+// data files (a row of twenty columns of eleven bytes is 220).
+constexpr std::size_t kLocalLine = 512;
+
 // Whether a string holds that many bytes in itself, with no allocation:
 // libstdc++'s and Microsoft's hold 15, 64-bit libc++'s 22, but 32-bit
 // libc++'s only 10, and no string smaller than the line can. A test holds

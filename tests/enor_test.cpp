@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+// Counts the test program's allocations while it is set (allocations.cpp).
+extern bool counting;
+extern long allocations;
+
 namespace {
 
 using namespace std::string_literals;
@@ -422,14 +426,27 @@ TEST(Felsorolo, LinesAcrossTheBufferEnd)
         lines.push_back(line);
     for (const std::size_t length : {size / 2, size - 1, size, size + 1, 2 * size + 3})
         lines.push_back("-" + digits.substr(0, length));
-    for (const std::string& line : lines)
-        for (std::size_t start = size - kReach - 2; start <= size + 1; ++start)
+    // Lines longer than the fast way takes, whose number is read a word at
+    // a time where a word lies after their line feed, and bytewise where it
+    // does not: they start early enough to end anywhere near the end.
+    const std::string room(enor::kLocalLine - 2, '0');
+    const std::vector<std::string> longer{" 1853398634  113532184", "-12\tstation 12, sensor A, ok",
+                                          std::string(40, ' ') + "-5", std::string(17, ' ') + "12345678901",
+                                          "\t 42 and a note", "-7" + room, "-7" + room + "1", "-7" + room + "12"};
+    std::vector<std::size_t> earliest(lines.size(), size - kReach - 2);
+    for (const std::string& line : longer) {
+        lines.push_back(line);
+        earliest.push_back(size - line.size() - kReach - 2);
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        for (std::size_t start = earliest[i]; start <= size + 1; ++start)
             for (const char* eol : {"\n", "\r\n"})
                 for (const bool last : {true, false}) {
                     std::string data;
                     while (data.size() + 3 < start)
                         data += "-7\n";
                     data += std::string(start - data.size() - 1, ' ') + "\n"; // a blank line
+                    const std::string& line = lines[i];
                     data += line + eol + "5" + eol + "-2";
                     if (last)
                         data += eol;
@@ -438,6 +455,37 @@ TEST(Felsorolo, LinesAcrossTheBufferEnd)
                         << ", buffer " << size << (eol[0] == '\r' ? ", CR LF" : "")
                         << (last ? ", final line end" : "");
                 }
+}
+
+// A line that the fast way does not take is held in room of the fetch's
+// own up to kLocalLine bytes, wherever it lies, and on the heap well beyond
+// (a library may round a capacity up into the room's margin): a file of
+// such lines, many across the buffer's end, makes no allocation once its
+// first line is read.
+TEST(Felsorolo, LinesUpToTheRoomAllocateNothing)
+{
+    const std::size_t size = BufferSize();
+    for (const std::size_t n : {std::size_t{16}, std::size_t{100}, size_t{enor::kLocalLine}, 2 * enor::kLocalLine,
+                                3 * size}) {
+        std::string data = "1\n";
+        const std::string line = " 5;" + std::string(n - 3, 'x');
+        while (data.size() < 4 * size)
+            data += line + (data.size() % 3 ? "\n" : "\r\n");
+        const support::TempFile file("kuszob-enor-room");
+        ASSERT_TRUE(support::WriteFile(file.path, data));
+        Felsorolo t;
+        t.Nyit(file.path.string());
+        t.First();
+        std::size_t lines = 0;
+        counting = true;
+        allocations = 0;
+        for (t.Next(); !t.End(); t.Next())
+            ++lines;
+        counting = false;
+        t.Zar();
+        EXPECT_GT(lines, 0u);
+        EXPECT_EQ(allocations == 0, n <= enor::kLocalLine) << allocations << " allocations, lines of " << n << " bytes";
+    }
 }
 
 // An enumerator whose stream reads into a buffer of the test's.
@@ -450,7 +498,8 @@ struct Placed : Felsorolo {
 // last byte by a real read and followed by a page that cannot be read:
 // whichever way takes a line, it must read nothing past the bytes the
 // stream holds, and give the line's value. Among the lines are those that
-// make the fast way read the most.
+// make the fast way read the most, and longer ones, whose number is read a
+// word at a time where a word lies after their line feed.
 TEST(Felsorolo, ReadsNothingPastTheBuffer)
 {
     const std::size_t n = 4096;
@@ -468,9 +517,11 @@ TEST(Felsorolo, ReadsNothingPastTheBuffer)
     for (const std::string& line : std::vector<std::string>{"5", "-5", "", "-1234567890", "123456789", "-12", " 7",
                                                              "12345678901", "5;x", "  +123456789",
                                                              blanks + "-1234567890", blanks + "7", blanks,
-                                                             blanks.substr(1) + "-", blanks.substr(1) + "+5"})
+                                                             blanks.substr(1) + "-", blanks.substr(1) + "+5",
+                                                             " 1853398634  113532184", "-12\tstation 12, ok",
+                                                             blanks + blanks + "-5"})
         for (const char* eol : {"\n", "\r\n"})
-            for (std::size_t back = 0; back <= kReach + 8; ++back) {
+            for (std::size_t back = 0; back <= line.size() + kReach + 8; ++back) {
                 const std::size_t start = filled - back;
                 std::string data;
                 while (data.size() + 3 < start)

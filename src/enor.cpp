@@ -141,7 +141,7 @@ char* LineEnd(char* p, char* e)
 
 } // namespace
 
-Statusz enor::OtherLine(std::ifstream& x, std::int32_t& dx)
+Statusz enor::OtherLine(std::ifstream& x, std::int32_t& dx, const std::int32_t known)
 {
     // A line that the fast way does not take, but whose line feed is
     // already buffered, is taken straight from the buffer, without the
@@ -157,7 +157,7 @@ Statusz enor::OtherLine(std::ifstream& x, std::int32_t& dx)
         // The number is read from the buffer, which holds the same bytes
         // and the line feed after them, so that it need not wait for the
         // copy into sor.
-        dx = Value(p, lf, e);
+        dx = known != 0 ? known : Value(p, lf, e);
         return norm;
     }
     // Any other line (one that crosses the end of the buffer, the last one

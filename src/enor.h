@@ -34,7 +34,7 @@ public:
 // which memory runs out, and ends the process with exit status 1.
 [[noreturn]] void Hiba();
 
-// How Read takes a line, from the bottom of this file up:
+// How Read takes a line, in the order of its calls:
 //
 //   Felsorolo::Read
 //     ShortLine       when kShortReach bytes are buffered: a line of at most
@@ -44,22 +44,27 @@ public:
 //         CountDigits      NonDigits, FirstFlagged, EightDigits, FirstDigits
 //       LineFeedAfter      its end, among the bytes after its digits
 //       LineFeedNear       else its end, from two words of eight bytes
-//       EndsAt             the line, when no digit follows its number
+//       EndsAt             the line, when no digit follows its number, or
+//                          its number, when its line feed lies further on
 //       BlankFirst         a line that starts with two blanks or more:
 //                          LineFeedNear, then NonBlanks (WideLine, in
 //                          enor.cpp, for 8 or more) and TakeNumber
-//     OtherLine       any other line, and the end (enor.cpp):
-//                     one whose line feed is buffered, from the buffer;
+//     OtherLine       any other line, and the end (enor.cpp), its string
+//                     in room of the fetch's own up to kLocalLine bytes:
+//                     one whose line feed is buffered, from the buffer,
+//                     its number as ShortLine read it when the line is
+//                     only longer, else by Value, a word at a time;
 //                     else through std::getline; Ertek, the general way,
-//                     reads the number; at the end, errno tells an error
+//                     reads any other number; at the end, errno tells an
+//                     error
 //
 // HACKING.md's Speed section has the figures behind each choice.
 
 namespace enor {
 
 // Fetches a line that ShortLine does not take into dx, or finds the end;
-// returns which.
-Statusz OtherLine(std::ifstream& x, std::int32_t& dx);
+// returns which. known is the line's value, if ShortLine read it, or 0.
+Statusz OtherLine(std::ifstream& x, std::int32_t& dx, std::int32_t known = 0);
 
 // The byte b in each of a word's eight bytes.
 constexpr std::uint64_t Repeat(std::uint8_t b)
@@ -200,7 +205,9 @@ inline std::int32_t Saturate(std::uint64_t v, bool neg)
 }
 
 // A line that ShortLine took: the byte after its line feed, and its value;
-// next is null when it did not take the line.
+// next is null when it did not take the line. A line that it does not take
+// as it is longer, but whose number it read, has that number's value, for
+// the general way to take when it is not 0; any other has the value 0.
 struct Taken {
     char* next;
     std::int32_t value;
@@ -265,8 +272,9 @@ inline char* LineFeedNear(char* const p)
 // after the digits, as all before it are blanks, a sign or digits.
 inline Taken EndsAt(char* const lf, const Number number)
 {
-    if (lf == nullptr || number.after == nullptr || IsDigit(*number.after))
-        return {nullptr, 0};
+    const bool read = number.after != nullptr && !IsDigit(*number.after);
+    if (lf == nullptr || !read)
+        return {nullptr, read ? number.value : 0}; // read: its line feed lies further on
     return {lf + 1, number.value};
 }
 
@@ -418,25 +426,23 @@ inline void Felsorolo::Read()
     std::streambuf& b = *x.rdbuf();
     char* const p = Ablak::Eleje(b);
     char* const e = Ablak::Vege(b);
-    if (e - p >= kShortReach) {
-        const Taken t = ShortLine(p);
-        if (char* const next = t.next) {
-            // Each fetch holds its line in a string of its own. A fixed copy
-            // of the longest such line, cut to this one, costs less than a
-            // copy of its own length, and never allocates where a string
-            // holds that many bytes in itself. Elsewhere (32-bit libc++)
-            // the copy is the line's own, which allocates past 10 bytes.
-            const auto n = static_cast<std::size_t>(next - 1 - p);
-            std::string sor(p, kShortLineInPlace ? kShortLine : n);
-            if (kShortLineInPlace)
-                Cut(sor, n);
-            Ablak::Atlep(b, next);
-            sx = norm;
-            dx = t.value;
-            return;
-        }
+    const Taken t = e - p >= kShortReach ? ShortLine(p) : Taken{nullptr, 0};
+    if (char* const next = t.next) {
+        // Each fetch holds its line in a string of its own. A fixed copy
+        // of the longest such line, cut to this one, costs less than a
+        // copy of its own length, and never allocates where a string
+        // holds that many bytes in itself. Elsewhere (32-bit libc++)
+        // the copy is the line's own, which allocates past 10 bytes.
+        const auto n = static_cast<std::size_t>(next - 1 - p);
+        std::string sor(p, kShortLineInPlace ? kShortLine : n);
+        if (kShortLineInPlace)
+            Cut(sor, n);
+        Ablak::Atlep(b, next);
+        sx = norm;
+        dx = t.value;
+        return;
     }
-    sx = OtherLine(x, dx);
+    sx = OtherLine(x, dx, t.value);
 }
 
 #endif

@@ -2,7 +2,7 @@
 // The bare reader: kuszob's count without the enumerator's design.
 // adat.txt is read in blocks of 64 KiB into memory of its own, each line
 // taken where it lies by the program's own fast way (enor::ShortLine) and
-// any other found by memchr and converted by atoi's rules (enor::Ertek). No
+// any other found by memchr and converted by atoi's rules (enor::GeneralValue). No
 // stream, no string per line, no enumerator: its time against kuszob's is
 // what that design costs. It knows nothing of marks of an encoding;
 // bench/bare_check holds it to kuszob's answer on other files.
@@ -56,7 +56,7 @@ int main()
                 char* const lf = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
                 if (!lf)
                     break;
-                v = enor::Ertek(p, static_cast<std::size_t>(lf - p));
+                v = enor::GeneralValue(p, static_cast<std::size_t>(lf - p));
                 p = lf + 1;
             }
             if (v > max) {
@@ -65,7 +65,7 @@ int main()
             }
         }
         if (got == 0) {
-            if (p != end && enor::Ertek(p, static_cast<std::size_t>(end - p)) > max) // the last line, without a line feed
+            if (p != end && enor::GeneralValue(p, static_cast<std::size_t>(end - p)) > max) // the last line, without a line feed
                 ++db;
             break;
         }

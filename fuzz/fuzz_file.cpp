@@ -42,11 +42,6 @@ struct Scratch {
     ~Scratch() { std::filesystem::remove(path); }
 };
 
-// An enumerator whose stream reads into a buffer of the fuzzer's.
-struct Placed : Felsorolo {
-    void Buffer(char* p, std::size_t n) { x.rdbuf()->pubsetbuf(p, static_cast<std::streamsize>(n)); }
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

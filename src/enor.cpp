@@ -10,7 +10,7 @@
 
 // The message is single-byte Central European text (0xE1 is the letter a
 // with acute).
-void Hiba()
+void BadFile()
 {
     std::cout << "Hib\xE1s f\xE1jl\n" << std::flush;
     std::exit(1);
@@ -20,13 +20,13 @@ void Felsorolo::Nyit(std::string fname)
 {
     x.open(fname, std::ios_base::in);
     if (x.fail())
-        Hiba();
+        BadFile();
     // Anything but a file or a pipe that opens (a directory, a device) may
     // read as an empty file with some libraries.
     std::error_code ec;
     const std::filesystem::file_type type = std::filesystem::status(fname, ec).type();
     if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::fifo)
-        Hiba();
+        BadFile();
 
     // Editors on Windows may start a file with a mark of its encoding. The
     // bytes are taken one at a time, so that they may arrive in any pieces
@@ -45,7 +45,7 @@ void Felsorolo::Nyit(std::string fname)
             return;
         }
     } else if ((c == 0xFF && d == 0xFE) || (c == 0xFE && d == 0xFF)) {
-        Hiba(); // UTF-16, whose lines are not single-byte text
+        BadFile(); // UTF-16, whose lines are not single-byte text
     }
     // A line that starts with such bytes holds no number: its value is 0
     // whatever follows, so the rest of it goes too, but not its line feed.
@@ -65,7 +65,7 @@ enor::Taken enor::WideLine(char* const p, char* const lf)
     // and the digits after them are within reach.
     if (lf == nullptr)
         return {nullptr, 0};
-    return EndsAt(lf, TakeNumber(p, unsigned{kWord} + FirstFlagged(NonBlanks(Load8(p + kWord)))));
+    return TakeLine(lf, TakeNumber(p, unsigned{kWord} + FirstFlagged(NonBlanks(Load8(p + kWord)))));
 }
 
 namespace {
@@ -114,7 +114,7 @@ using Sor = std::basic_string<char, std::char_traits<char>, InRoom<char>>;
 // e, the buffer's end: its blanks a word at a time, then its number as the
 // fast way reads it, which reads at most to lf + 7. Anything else (other
 // white space first, more than ten digits) goes the general way.
-std::int32_t Value(char* const p, char* const lf, char* const e)
+std::int32_t BufferedValue(char* const p, char* const lf, char* const e)
 {
     if (e - lf >= enor::kWord) {
         using namespace enor;
@@ -126,7 +126,7 @@ std::int32_t Value(char* const p, char* const lf, char* const e)
         if (number.after != nullptr && !IsDigit(*number.after))
             return number.value;
     }
-    return enor::Ertek(p, static_cast<std::size_t>(lf - p));
+    return enor::GeneralValue(p, static_cast<std::size_t>(lf - p));
 }
 
 // Where the next line ends when its line feed is among the buffered bytes
@@ -149,15 +149,15 @@ Statusz enor::OtherLine(std::ifstream& x, std::int32_t& dx, const std::int32_t k
     // kLocalLine bytes.
     LineRoom room;
     std::streambuf& b = *x.rdbuf();
-    char* const p = Ablak::Eleje(b);
-    char* const e = Ablak::Vege(b);
+    char* const p = GetArea::Begin(b);
+    char* const e = GetArea::End(b);
     if (char* const lf = LineEnd(p, e)) {
         const Sor sor(p, lf, InRoom<char>(room));
-        Ablak::Atlep(b, lf + 1);
+        GetArea::Take(b, lf + 1);
         // The number is read from the buffer, which holds the same bytes
         // and the line feed after them, so that it need not wait for the
         // copy into sor.
-        dx = known != 0 ? known : Value(p, lf, e);
+        dx = known != 0 ? known : BufferedValue(p, lf, e);
         return norm;
     }
     // Any other line (one that crosses the end of the buffer, the last one
@@ -174,10 +174,10 @@ Statusz enor::OtherLine(std::ifstream& x, std::int32_t& dx, const std::int32_t k
     sor.reserve(kLocalLine);
     std::getline(x, sor, '\n');
     if (!x.fail()) {
-        dx = Ertek(sor.c_str(), sor.size());
+        dx = GeneralValue(sor.c_str(), sor.size());
         return norm;
     }
     if (x.eof() && !x.bad() && errno == 0)
         return abnorm; // nothing left; a final line feed ends the last line and starts none
-    Hiba(); // a read error must neither loop for ever nor pass for the end
+    BadFile(); // a read error must neither loop for ever nor pass for the end
 }

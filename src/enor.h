@@ -32,7 +32,7 @@ public:
 
 // Writes the message for a data file that cannot be opened or read, or for
 // which memory runs out, and ends the process with exit status 1.
-[[noreturn]] void Hiba();
+[[noreturn]] void BadFile();
 
 // How Read takes a line, in the order of its calls:
 //
@@ -44,7 +44,7 @@ public:
 //         CountDigits      NonDigits, FirstFlagged, EightDigits, FirstDigits
 //       LineFeedAfter      its end, among the bytes after its digits
 //       LineFeedNear       else its end, from two words of eight bytes
-//       EndsAt             the line, when no digit follows its number, or
+//       TakeLine             the line, when no digit follows its number, or
 //                          its number, when its line feed lies further on
 //       BlankFirst         a line that starts with two blanks or more:
 //                          LineFeedNear, then NonBlanks (WideLine, in
@@ -54,7 +54,7 @@ public:
 //                     one whose line feed is buffered, from the buffer,
 //                     its number as ShortLine read it when the line is
 //                     only longer, else by Value, a word at a time;
-//                     else through std::getline; Ertek, the general way,
+//                     else through std::getline; GeneralValue, the general way,
 //                     reads any other number; at the end, errno tells an
 //                     error
 //
@@ -126,7 +126,8 @@ inline unsigned Digit(char c)
 // after the first such: adding 0x80 - ':' carries into the top bit of a
 // byte of ':' or more, subtracting '0' borrows into it below '0', and a
 // carry or borrow runs only toward later bytes. Only the first flag is
-// exact, and only it is used.
+// exact, and only it is used. The test of eight digits at once of
+// Lemire's fast_float (is_made_of_eight_digits_fast), kept as flags.
 inline std::uint64_t NonDigits(std::uint64_t w)
 {
     return ((w + Repeat(0x80 - ':')) | (w - Repeat('0'))) & kTopBits;
@@ -147,6 +148,8 @@ inline unsigned FirstFlagged(std::uint64_t flags)
 // itself plus the next, so bytes 0, 2, 4 and 6 hold the pairs d0d1, d2d3,
 // d4d5 and d6d7; then two products weigh two pairs each, d0d1 by 10^6 and
 // d4d5 by 10^2, d2d3 by 10^4 and d6d7 by 1, in the top half of the word.
+// The multiply of Wojciech Muła's eight-digit conversion, as fast_float's
+// parse_eight_digits_unrolled has it.
 inline std::uint64_t EightDigitValues(std::uint64_t w)
 {
     constexpr std::uint64_t kPairs0And4 = 0xFF | std::uint64_t{0xFF} << 32;
@@ -266,11 +269,14 @@ inline char* LineFeedNear(char* const p)
     return nullptr;
 }
 
-// The line whose line feed is lf (null: none near), and whose number is
-// taken; more than ten digits are left to the general way, which saturates
-// them or skips their leading zeros. No line feed lies before the byte
-// after the digits, as all before it are blanks, a sign or digits.
-inline Taken EndsAt(char* const lf, const Number number)
+// Builds the line taken whose line feed is lf (null: none near), and whose
+// number is taken; more than ten digits are left to the general way, which
+// saturates them or skips their leading zeros. No line feed lies before the
+// byte after the digits, as all before it are blanks, a sign or digits.
+// That byte is d[10] at the farthest, for digits at d: within reach, as d
+// lies at most eight bytes in where no line feed is near (BlankFirst), and
+// before a near line feed otherwise (WideLine).
+inline Taken TakeLine(char* const lf, const Number number)
 {
     const bool read = number.after != nullptr && !IsDigit(*number.after);
     if (lf == nullptr || !read)
@@ -309,7 +315,7 @@ inline Taken BlankFirst(char* const p)
     const std::uint64_t other = NonBlanks(Load8(p));
     if (other == 0)
         return WideLine(p, lf);
-    return EndsAt(lf, TakeNumber(p, FirstFlagged(other)));
+    return TakeLine(lf, TakeNumber(p, FirstFlagged(other)));
 }
 
 // A line of at most kShortLine bytes before its line feed that holds
@@ -334,7 +340,7 @@ inline Taken ShortLine(char* const p)
     if (number.after == nullptr)
         return {nullptr, 0};
     char* const lf = LineFeedAfter(number.after);
-    return EndsAt(lf ? lf : LineFeedNear(p), number);
+    return TakeLine(lf ? lf : LineFeedNear(p), number);
 }
 
 // Cuts sor to its first n bytes, n at most its size, by each library's
@@ -355,11 +361,11 @@ inline void Cut(std::string& sor, std::size_t n)
 // declare its member functions otherwise than it shows them (an added
 // default argument, say), so taking their address might not compile with
 // every library; it does with libstdc++ and libc++.
-struct Ablak : std::streambuf {
-    static char* Eleje(std::streambuf& b) { return (b.*&Ablak::gptr)(); }
-    static char* Vege(std::streambuf& b) { return (b.*&Ablak::egptr)(); }
+struct GetArea : std::streambuf {
+    static char* Begin(std::streambuf& b) { return (b.*&GetArea::gptr)(); }
+    static char* End(std::streambuf& b) { return (b.*&GetArea::egptr)(); }
     // Hands out the bytes before p, as reading them one by one would.
-    static void Atlep(std::streambuf& b, char* p) { (b.*&Ablak::setg)((b.*&Ablak::eback)(), p, Vege(b)); }
+    static void Take(std::streambuf& b, char* p) { (b.*&GetArea::setg)((b.*&GetArea::eback)(), p, End(b)); }
 };
 
 // The value of the line of size bytes at line, which a NUL or its line feed
@@ -368,7 +374,7 @@ struct Ablak : std::streambuf {
 // the line's end, as a line of blanks ends in its line feed, itself white
 // space; past them, the digits stop on the byte after the line, a
 // non-digit, with no test for the end.
-inline std::int32_t Ertek(const char* const line, std::size_t size)
+inline std::int32_t GeneralValue(const char* const line, std::size_t size)
 {
     const char* const end = line + size;
     const char* p = line;
@@ -388,9 +394,9 @@ inline std::int32_t Ertek(const char* const line, std::size_t size)
     return Saturate(v, neg);
 }
 
-inline std::int32_t Ertek(const std::string& sor)
+inline std::int32_t GeneralValue(const std::string& sor)
 {
-    return Ertek(sor.c_str(), sor.size());
+    return GeneralValue(sor.c_str(), sor.size());
 }
 
 } // namespace enor
@@ -424,8 +430,8 @@ inline void Felsorolo::Read()
     // Most lines of a data file are short: such a line is taken where it
     // lies in the stream's buffer.
     std::streambuf& b = *x.rdbuf();
-    char* const p = Ablak::Eleje(b);
-    char* const e = Ablak::Vege(b);
+    char* const p = GetArea::Begin(b);
+    char* const e = GetArea::End(b);
     const Taken t = e - p >= kShortReach ? ShortLine(p) : Taken{nullptr, 0};
     if (char* const next = t.next) {
         // Each fetch holds its line in a string of its own. A fixed copy
@@ -437,7 +443,7 @@ inline void Felsorolo::Read()
         std::string sor(p, kShortLineInPlace ? kShortLine : n);
         if (kShortLineInPlace)
             Cut(sor, n);
-        Ablak::Atlep(b, next);
+        GetArea::Take(b, next);
         sx = norm;
         dx = t.value;
         return;

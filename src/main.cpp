@@ -10,10 +10,11 @@ int main()
     // Memory that runs out leaves the file unread as surely as a read error,
     // and must end the run the same way, not in an uncaught exception; from
     // the start, as a stream may allocate its buffer when it is made.
-    std::set_new_handler(Hiba);
+    std::set_new_handler(BadFile);
     Felsorolo t;
     t.Nyit("adat.txt");
-    // 64 bits: a strictly rising file can hold more new maxima than 32 bits count.
+    // 64 bits: a strictly rising file can hold more new maxima than a signed
+    // 32-bit count holds.
     std::int64_t db = 0;
     t.First();
     std::int32_t max = t.Current();

@@ -5,6 +5,7 @@
 #ifndef BUFFERS_H
 #define BUFFERS_H
 
+#include "enor.h"
 #include "support.h"
 
 #ifdef _WIN32
@@ -48,6 +49,11 @@ inline std::size_t BufferSize()
 {
     return Filled(nullptr, 0);
 }
+
+// An enumerator whose stream reads into a buffer of its user's.
+struct Placed : Felsorolo {
+    void Buffer(char* p, std::size_t n) { x.rdbuf()->pubsetbuf(p, static_cast<std::streamsize>(n)); }
+};
 
 // Memory whose end is followed by a page that cannot be read, so that a
 // read past the end fails loudly in any build.

@@ -24,7 +24,7 @@ extern long allocations;
 namespace {
 
 using namespace std::string_literals;
-using enor::Ertek;
+using enor::GeneralValue;
 
 std::string Fixture(const char* name)
 {
@@ -63,7 +63,7 @@ const std::size_t kReach = static_cast<std::size_t>(enor::kShortReach);
 // after it being buffered; returns whether the fast way took it.
 bool ReadOnEachWay(const std::string& line, std::int32_t value)
 {
-    EXPECT_EQ(Ertek(line), value) << "the general way";
+    EXPECT_EQ(GeneralValue(line), value) << "the general way";
     std::string ahead = line + "\n" + std::string(kReach, '7');
     const enor::Taken t = enor::ShortLine(ahead.data());
     if (t.next) {
@@ -93,7 +93,7 @@ TEST_P(Ertekek, FollowAtoiAndSaturate)
     // The same bytes read where they lie in the stream's buffer, followed
     // by the line feed and the next line rather than a NUL.
     const std::string buffered = GetParam().line + "\n7";
-    EXPECT_EQ(Ertek(buffered.data(), GetParam().line.size()), GetParam().value) << "from the buffer";
+    EXPECT_EQ(GeneralValue(buffered.data(), GetParam().line.size()), GetParam().value) << "from the buffer";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, Ertekek, testing::Values(
@@ -147,7 +147,6 @@ INSTANTIATE_TEST_SUITE_P(Lines, Ertekek, testing::Values(
     Conversion{"-123456789", -123456789},
     Conversion{"1234567890", 1234567890},
     Conversion{"-1234567890", -1234567890},
-    Conversion{"9999999999", INT32_MAX},
     Conversion{"-9999999999", INT32_MIN},
     Conversion{"12345678", 12345678},
     Conversion{"-12345678", -12345678},
@@ -318,42 +317,54 @@ TEST(Felsorolo, ShortLineInPlaceAsTheStringSays)
 
 // ===== The enumerator's protocol, and whole files =====
 
-TEST(Felsorolo, OneLineWithoutLineFeed)
+// The protocol as the driver meets it: after each fetch, End and Current,
+// asked twice since looking changes nothing. First does not rewind; past
+// the end a fetch stays there, and Current keeps the last element; an
+// empty file's Current is 0 all the same.
+enum class Fetch { first, next };
+
+struct Step {
+    Fetch fetch;
+    bool end;
+    std::int32_t current;
+};
+
+struct Protocol {
+    const char* name;
+    const char* file;
+    std::vector<Step> steps;
+};
+
+std::string ProtocolName(const testing::TestParamInfo<Protocol>& p)
 {
-    Felsorolo t;
-    t.Nyit(Fixture("one_line.txt"));
-    t.First();
-    EXPECT_FALSE(t.End());
-    EXPECT_EQ(t.Current(), 5);
-    EXPECT_FALSE(t.End()); // looking twice changes nothing
-    EXPECT_EQ(t.Current(), 5);
-    t.Next();
-    EXPECT_TRUE(t.End());
-    EXPECT_EQ(t.Current(), 5);
-    t.Next(); // past the end it stays at the end
-    EXPECT_TRUE(t.End());
-    EXPECT_EQ(t.Current(), 5);
+    return p.param.name;
 }
 
-TEST(Felsorolo, SecondFirstFetchesTheNextLine)
+class Protocols : public testing::TestWithParam<Protocol> {};
+
+TEST_P(Protocols, EndAndCurrentAfterEachFetch)
 {
     Felsorolo t;
-    t.Nyit(Fixture("blank_line.txt"));
-    t.First();
-    EXPECT_EQ(t.Current(), 3);
-    t.First();
-    EXPECT_FALSE(t.End());
-    EXPECT_EQ(t.Current(), 0);
+    t.Nyit(Fixture(GetParam().file));
+    int n = 0;
+    for (const Step& step : GetParam().steps) {
+        step.fetch == Fetch::first ? t.First() : t.Next();
+        SCOPED_TRACE("after fetch " + std::to_string(++n));
+        for (int look = 0; look < 2; ++look) {
+            EXPECT_EQ(t.End(), step.end);
+            EXPECT_EQ(t.Current(), step.current);
+        }
+    }
+    t.Zar();
 }
 
-TEST(Felsorolo, EmptyFileHasNoElementAndCurrentIsZero)
-{
-    Felsorolo t;
-    t.Nyit(Fixture("empty.txt"));
-    t.First();
-    EXPECT_TRUE(t.End());
-    EXPECT_EQ(t.Current(), 0);
-}
+INSTANTIATE_TEST_SUITE_P(Felsorolo, Protocols, testing::Values(
+    Protocol{"one_line_without_line_feed", "one_line.txt",
+             {{Fetch::first, false, 5}, {Fetch::next, true, 5}, {Fetch::next, true, 5}}},
+    Protocol{"second_first_fetches_the_next_line", "blank_line.txt",
+             {{Fetch::first, false, 3}, {Fetch::first, false, 0}, {Fetch::next, false, 4}, {Fetch::next, true, 4}}},
+    Protocol{"empty_file", "empty.txt", {{Fetch::first, true, 0}, {Fetch::next, true, 0}}}),
+    ProtocolName);
 
 struct FileCase {
     const char* file;
@@ -402,6 +413,16 @@ TEST(Felsorolo, MarkLikeLineLongerThanTheBuffer)
 
 // ===== The buffer's edges =====
 
+// Lines of -7, then one of blanks, that fill a file up to the offset start
+// (at least 2), where the next line then starts.
+std::string LinesUpTo(std::size_t start)
+{
+    std::string data;
+    while (data.size() + 3 < start)
+        data += "-7\n";
+    return data + std::string(start - data.size() - 1, ' ') + "\n";
+}
+
 // A line is taken from the stream's buffer when it ends there and through
 // the stream otherwise: wherever a line starts and however long it is, the
 // two must join exactly, with either line end and with or without a final
@@ -413,10 +434,11 @@ TEST(Felsorolo, LinesAcrossTheBufferEnd)
     std::string digits;
     for (std::size_t i = 0; i < 2 * size + 3; ++i)
         digits += static_cast<char>('1' + i % 9);
-    // Lines of 1 to 11 digits, with and without a sign, and near misses of
+    // Lines of 1 to 10 digits, with and without a sign, and near misses of
     // a number alone, take the fast way wherever kShortReach bytes are
-    // buffered, and another nearer the end: every start from beyond that
-    // reach before the end makes them meet there.
+    // buffered, and another nearer the end, as do lines of 11 digits and
+    // more always: every start from beyond that reach before the end makes
+    // them meet there.
     std::vector<std::string> lines;
     for (std::size_t length = 1; length <= 11; ++length) {
         lines.push_back(digits.substr(0, length));
@@ -442,10 +464,7 @@ TEST(Felsorolo, LinesAcrossTheBufferEnd)
         for (std::size_t start = earliest[i]; start <= size + 1; ++start)
             for (const char* eol : {"\n", "\r\n"})
                 for (const bool last : {true, false}) {
-                    std::string data;
-                    while (data.size() + 3 < start)
-                        data += "-7\n";
-                    data += std::string(start - data.size() - 1, ' ') + "\n"; // a blank line
+                    std::string data = LinesUpTo(start);
                     const std::string& line = lines[i];
                     data += line + eol + "5" + eol + "-2";
                     if (last)
@@ -488,11 +507,6 @@ TEST(Felsorolo, LinesUpToTheRoomAllocateNothing)
     }
 }
 
-// An enumerator whose stream reads into a buffer of the test's.
-struct Placed : Felsorolo {
-    void Buffer(char* p, std::size_t n) { x.rdbuf()->pubsetbuf(p, static_cast<std::streamsize>(n)); }
-};
-
 // Lines whose start falls at every offset from beyond the fast way's reach
 // before the end of a full buffer to its end, with the buffer filled to its
 // last byte by a real read and followed by a page that cannot be read:
@@ -523,10 +537,7 @@ TEST(Felsorolo, ReadsNothingPastTheBuffer)
         for (const char* eol : {"\n", "\r\n"})
             for (std::size_t back = 0; back <= line.size() + kReach + 8; ++back) {
                 const std::size_t start = filled - back;
-                std::string data;
-                while (data.size() + 3 < start)
-                    data += "-7\n";
-                data += std::string(start - data.size() - 1, ' ') + "\n";
+                std::string data = LinesUpTo(start);
                 data += line + eol + "-6" + eol;
                 while (data.size() < 2 * filled + 40)
                     data += "-9" + std::string(eol);

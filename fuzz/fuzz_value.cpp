@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string sor(reinterpret_cast<const char*>(data), size);
     const std::string buffered = sor + "\n7";
     const std::int32_t want = Oracle(sor);
-    if (enor::Ertek(sor) != want || enor::Ertek(buffered.data(), sor.size()) != want)
+    if (enor::GeneralValue(sor) != want || enor::GeneralValue(buffered.data(), sor.size()) != want)
         std::abort();
     std::string ahead = sor + "\n" + std::string(static_cast<std::size_t>(enor::kShortReach), '7');
     // A line in a file holds no line feed; one here would end it early.

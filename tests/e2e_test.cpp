@@ -435,14 +435,24 @@ enum class How {
     grow,  // no read fails; a line that would count is appended once the input has ended
 };
 
+// A file's size in stream buffers, and bytes beyond them: zeros, and a 9
+// last. A FIFO sends -5, -3 and -1, a read each, and has no size.
+struct Size {
+    std::size_t buffers;
+    int extra;
+};
+const Size kPiped{0, 0};
+
+// Which read does what How says (0: none).
+struct Failing {
+    int read;
+};
+
 struct ReadError {
     const char* name;
     Setup setup;
-    // A file: its size in stream buffers, and bytes beyond them, zeros and
-    // a 9 last. A FIFO sends -5, -3 and -1, a read each, and these are 0.
-    std::size_t buffers;
-    int extra;
-    int failing; // which read fails (0: none)
+    Size size;
+    Failing failing;
     How how;
     Want want;
 };
@@ -455,7 +465,7 @@ TEST_P(ReadErrors, AreABadFile)
     const ReadError& c = GetParam();
     Case run{c.name, Where::linux_glibc, c.setup, S{"-5\n", "-3\n", "-1"}, c.want};
     if (c.setup == Setup::file) {
-        const std::size_t size = c.buffers * BufferSize() + static_cast<std::size_t>(c.extra);
+        const std::size_t size = c.size.buffers * BufferSize() + static_cast<std::size_t>(c.size.extra);
         std::string data;
         while (data.size() < size)
             data += "0\n";
@@ -465,7 +475,7 @@ TEST_P(ReadErrors, AreABadFile)
     }
     const char* how = c.how == How::end ? " KUSZOB_READ_FAILS_AS=end" : c.how == How::grow ? " KUSZOB_READ_FAILS_AS=grow" : "";
     // The sanitizers' runtime wants to come first; here it need not.
-    ExpectPrints(RunCase(run, kPreload + "'" FAILREAD "' KUSZOB_FAILING_READ=" + std::to_string(c.failing) + how +
+    ExpectPrints(RunCase(run, kPreload + "'" FAILREAD "' KUSZOB_FAILING_READ=" + std::to_string(c.failing.read) + how +
                                   " ASAN_OPTIONS=verify_asan_link_order=0"),
                  c.want);
 }
@@ -474,26 +484,26 @@ const Setup file = Setup::file;
 const Setup fifo = Setup::fifo;
 
 INSTANTIATE_TEST_SUITE_P(E2e, ReadErrors, testing::Values(
-    ReadError{"none", file, 3, 1, 0, How::error, "1"},
-    ReadError{"first_byte", file, 3, 1, 1, How::error, kMessage},
-    ReadError{"mid_file", file, 3, 1, 2, How::error, kMessage},
-    ReadError{"last_byte", file, 3, 1, 4, How::error, kMessage},
-    ReadError{"after_the_last_byte", file, 3, 1, 5, How::error, kMessage},
-    ReadError{"after_a_full_buffer", file, 1, 0, 2, How::error, kMessage},
-    ReadError{"pipe_none", fifo, 0, 0, 0, How::error, "2"},
-    ReadError{"pipe_first_read", fifo, 0, 0, 1, How::error, kMessage},
-    ReadError{"pipe_mid", fifo, 0, 0, 2, How::error, kMessage},
-    ReadError{"pipe_after_the_last_byte", fifo, 0, 0, 4, How::error, kMessage},
+    ReadError{"none", file, Size{3, 1}, Failing{0}, How::error, "1"},
+    ReadError{"first_byte", file, Size{3, 1}, Failing{1}, How::error, kMessage},
+    ReadError{"mid_file", file, Size{3, 1}, Failing{2}, How::error, kMessage},
+    ReadError{"last_byte", file, Size{3, 1}, Failing{4}, How::error, kMessage},
+    ReadError{"after_the_last_byte", file, Size{3, 1}, Failing{5}, How::error, kMessage},
+    ReadError{"after_a_full_buffer", file, Size{1, 0}, Failing{2}, How::error, kMessage},
+    ReadError{"pipe_none", fifo, kPiped, Failing{0}, How::error, "2"},
+    ReadError{"pipe_first_read", fifo, kPiped, Failing{1}, How::error, kMessage},
+    ReadError{"pipe_mid", fifo, kPiped, Failing{2}, How::error, kMessage},
+    ReadError{"pipe_after_the_last_byte", fifo, kPiped, Failing{4}, How::error, kMessage},
     // A file that delivers fewer bytes than its size says counts those.
-    ReadError{"ends_at_the_first_byte", file, 3, 1, 1, How::end, "0"},
-    ReadError{"ends_mid_file", file, 3, 1, 2, How::end, "0"},
-    ReadError{"ends_before_the_last_byte", file, 3, 1, 4, How::end, "0"},
-    ReadError{"ends_after_the_last_byte", file, 3, 1, 5, How::end, "1"},
-    ReadError{"pipe_ends_early", fifo, 0, 0, 2, How::end, "0"},
+    ReadError{"ends_at_the_first_byte", file, Size{3, 1}, Failing{1}, How::end, "0"},
+    ReadError{"ends_mid_file", file, Size{3, 1}, Failing{2}, How::end, "0"},
+    ReadError{"ends_before_the_last_byte", file, Size{3, 1}, Failing{4}, How::end, "0"},
+    ReadError{"ends_after_the_last_byte", file, Size{3, 1}, Failing{5}, How::end, "1"},
+    ReadError{"pipe_ends_early", fifo, kPiped, Failing{2}, How::end, "0"},
     // A file that grows while it is read counts what was there when its
     // end was found: not the message, nor the line written after it.
-    ReadError{"grows_at_its_end", file, 3, 1, 0, How::grow, "1"},
-    ReadError{"grows_after_a_full_buffer", file, 1, 0, 0, How::grow, "1"}),
+    ReadError{"grows_at_its_end", file, Size{3, 1}, Failing{0}, How::grow, "1"},
+    ReadError{"grows_after_a_full_buffer", file, Size{1, 0}, Failing{0}, How::grow, "1"}),
     kByName);
 
 #ifndef FAILALLOC

@@ -6,9 +6,9 @@
 // stream, no string per line, no enumerator: its time against kuszob's is
 // what that design costs. It knows nothing of marks of an encoding;
 // bench/bare_check holds it to kuszob's answer on other files.
+#include "count.h"
 #include "enor.h"
 
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -30,10 +30,7 @@ int main()
     }
     std::vector<char> buf(kBlock + 1);
     std::size_t held = 0; // bytes of a line begun in the block before
-    // The first line sets the maximum: max starts below every value, and
-    // the count one below, so that the first line's "rise" counts nothing.
-    std::int64_t max = INT64_MIN;
-    std::int64_t db = -1;
+    NewMaxima count;
     for (;;) {
         if (buf.size() < held + kBlock + 1)
             buf.resize(held + kBlock + 1); // a line longer than a block
@@ -59,21 +56,16 @@ int main()
                 v = enor::GeneralValue(p, static_cast<std::size_t>(lf - p));
                 p = lf + 1;
             }
-            if (v > max) {
-                ++db;
-                max = v;
-            }
+            count.Add(v);
         }
         if (got == 0) {
-            if (p != end && enor::GeneralValue(p, static_cast<std::size_t>(end - p)) > max) // the last line, without a line feed
-                ++db;
+            if (p != end) // the last line, without a line feed
+                count.Add(enor::GeneralValue(p, static_cast<std::size_t>(end - p)));
             break;
         }
         held = static_cast<std::size_t>(end - p);
         std::memmove(data, p, held);
     }
-    db = db < 0 ? 0 : db; // an empty file
     std::fclose(f);
-    std::printf("kuszob szam:%lld\n", static_cast<long long>(db));
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return count.Print() ? 0 : 1;
 }

@@ -7,12 +7,12 @@
 // no stream, no string, no enumerator, nothing for other shapes of line.
 // bench/bound_check holds it to kuszob's answer on plain files; on any
 // other file its answer means nothing.
+#include "count.h"
 #include "enor.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -45,10 +45,7 @@ int main()
     }
     std::vector<char> buf(kBlock + kPad); // the bytes held, then room for a line feed and the zeros
     std::size_t held = 0; // bytes of a line begun in the block before
-    // The first line sets the maximum: max starts below every value, and
-    // the count one below, so that the first line's "rise" counts nothing.
-    std::int64_t max = INT64_MIN;
-    std::int64_t db = -1;
+    NewMaxima count;
     for (bool last = false; !last;) {
         if (buf.size() - kPad - 1 - held == 0)
             buf.resize(2 * buf.size()); // a line that fills the buffer
@@ -65,17 +62,12 @@ int main()
         std::memset(end, 0, kPad);
         char* p = data;
         while (char* const lf = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) {
-            const std::int32_t v = Value(p);
-            if (v > max) {
-                ++db;
-                max = v;
-            }
+            count.Add(Value(p));
             p = lf + 1;
         }
         held = static_cast<std::size_t>(end - p);
         std::memmove(data, p, held);
     }
     close(fd);
-    std::printf("kuszob szam:%lld\n", static_cast<long long>(db < 0 ? 0 : db));
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return count.Print() ? 0 : 1;
 }

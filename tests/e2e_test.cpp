@@ -146,12 +146,18 @@ struct Result {
     int status = -1;
 };
 
-// A fresh directory, removed with everything in it when the run is over.
+// A fresh directory, removed with everything in it when the run is over;
+// given data, its adat.txt holds them, and written says whether it could.
 struct Scratch {
     fs::path top, dir;
+    bool written = true;
     Scratch() : top(support::TempPath("kuszob-e2e")), dir(top / "run")
     {
         fs::create_directories(dir);
+    }
+    explicit Scratch(const std::string& data) : Scratch()
+    {
+        written = support::WriteFile(dir / "adat.txt", data);
     }
     ~Scratch()
     {
@@ -414,8 +420,8 @@ TEST(E2eBuffer, LinesAcrossItsEnd)
             data += "1\n";
         data.resize(at - 2, '1');
         data += "\n12345\n200\n";
-        Scratch s;
-        ASSERT_TRUE(support::WriteFile(s.dir / "adat.txt", data));
+        const Scratch s(data);
+        ASSERT_TRUE(s.written);
         SCOPED_TRACE("line starting at " + std::to_string(at - 1) + " of a buffer of " + std::to_string(size));
         ExpectPrints(RunProgram(s), "1");
     }
@@ -525,8 +531,8 @@ TEST_P(OutOfMemory, IsABadFile)
 {
     SKIP_UNLESS(Where::libc_malloc);
     const Starved& c = GetParam();
-    Scratch s;
-    ASSERT_TRUE(support::WriteFile(s.dir / "adat.txt", c.data));
+    const Scratch s(c.data);
+    ASSERT_TRUE(s.written);
     const fs::path mark = s.top / "failed";
     int bad = 0;
     int n = 1;
@@ -571,8 +577,8 @@ TEST_P(LostOutput, FailsTheRun)
 {
     SKIP_UNLESS(Where::linux_glibc);
     const Lost& c = GetParam();
-    Scratch s;
-    ASSERT_TRUE(support::WriteFile(s.dir / "adat.txt", "1\n2\n"));
+    const Scratch s("1\n2\n");
+    ASSERT_TRUE(s.written);
     std::string redirect = c.redirect;
 #ifndef _WIN32
     int ends[2] = {-1, -1};

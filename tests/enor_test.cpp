@@ -371,9 +371,11 @@ struct FileCase {
     V elements;
 };
 
-void PrintTo(const FileCase& c, std::ostream* os)
+// A case is named by its fixture, less the extension.
+std::string FixtureName(const testing::TestParamInfo<FileCase>& p)
 {
-    *os << c.file;
+    const std::string file = p.param.file;
+    return file.substr(0, file.find('.'));
 }
 
 class Files : public testing::TestWithParam<FileCase> {};
@@ -399,7 +401,8 @@ INSTANTIATE_TEST_SUITE_P(Felsorolo, Files, testing::Values(
     FileCase{"bom_second_line.txt", V{1, 0}},
     // marks broken after one or two bytes: the line is text, the digits too
     FileCase{"broken_mark_ef.txt", V{0, 3}},
-    FileCase{"broken_mark_efbb.txt", V{0, 3}}));
+    FileCase{"broken_mark_efbb.txt", V{0, 3}}),
+    FixtureName);
 
 // A first line that starts like a mark and runs on past the stream's
 // buffer is one element, 0, wherever the buffer ends in it.

@@ -5,7 +5,7 @@
 // any other found by memchr and converted by atoi's rules (enor::GeneralValue). No
 // stream, no string per line, no enumerator: its time against kuszob's is
 // what that design costs. It knows nothing of marks of an encoding;
-// bench/bare_check holds it to kuszob's answer on other files.
+// bench/agree holds it to kuszob's answer on every other file.
 #include "count.h"
 #include "enor.h"
 

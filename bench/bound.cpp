@@ -5,7 +5,7 @@
 // block, which the buffer grows to hold), finds each line's end with
 // memchr, converts the digits eight at a time as kuszob does, and counts;
 // no stream, no string, no enumerator, nothing for other shapes of line.
-// bench/bound_check holds it to kuszob's answer on plain files; on any
+// bench/agree holds it to kuszob's answer on plain files; on any
 // other file its answer means nothing.
 #include "count.h"
 #include "enor.h"

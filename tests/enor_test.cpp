@@ -85,9 +85,9 @@ void PrintTo(const Conversion& c, std::ostream* os)
     *os << testing::PrintToString(c.line) << " -> " << c.value;
 }
 
-class Ertekek : public testing::TestWithParam<Conversion> {};
+class Conversions : public testing::TestWithParam<Conversion> {};
 
-TEST_P(Ertekek, FollowAtoiAndSaturate)
+TEST_P(Conversions, FollowAtoiAndSaturate)
 {
     ReadOnEachWay(GetParam().line, GetParam().value);
     // The same bytes read where they lie in the stream's buffer, followed
@@ -96,7 +96,7 @@ TEST_P(Ertekek, FollowAtoiAndSaturate)
     EXPECT_EQ(GeneralValue(buffered.data(), GetParam().line.size()), GetParam().value) << "from the buffer";
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, Ertekek, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Lines, Conversions, testing::Values(
     // atoi's rules
     Conversion{"  42abc", 42},
     Conversion{"-7", -7},

@@ -149,6 +149,11 @@ Statusz enor::OtherLine(std::ifstream& x, std::int32_t& dx, const std::int32_t k
     // kLocalLine bytes.
     LineRoom room;
     std::streambuf& b = *x.rdbuf();
+    // A buffer read to its end is refilled first, through the stream, which
+    // turns a failed read into its state, so that the line that starts the
+    // next buffer is taken from it too.
+    if (GetArea::Begin(b) == GetArea::End(b))
+        x.peek();
     char* const p = GetArea::Begin(b);
     char* const e = GetArea::End(b);
     if (char* const lf = LineEnd(p, e)) {
@@ -168,13 +173,14 @@ Statusz enor::OtherLine(std::ifstream& x, std::int32_t& dx, const std::int32_t k
     // read mid-file. The C library's read sets errno when it fails and
     // leaves it alone otherwise, and nothing else of a run sets it, so
     // errno, cleared before the first read, must still be clear at the end.
-    // Room for the longest line it holds at once: a string that grows
-    // frees its old block only once it has the new one.
-    Sor sor{InRoom<char>(room)};
-    sor.reserve(kLocalLine);
+    // A string of the standard allocator: getline's own way for it copies
+    // the buffer a run at a time, its general way a byte at a time, which
+    // took a line of 300 MiB 1.4 times as long. Such a line of more than
+    // 15 bytes, one at most in each refill, allocates.
+    std::string sor;
     std::getline(x, sor, '\n');
     if (!x.fail()) {
-        dx = GeneralValue(sor.c_str(), sor.size());
+        dx = GeneralValue(sor);
         return norm;
     }
     if (x.eof() && !x.bad() && errno == 0)

@@ -480,33 +480,51 @@ TEST(Felsorolo, LinesAcrossTheBufferEnd)
 }
 
 // A line that the fast way does not take is held in room of the fetch's
-// own up to kLocalLine bytes, wherever it lies, and on the heap well beyond
-// (a library may round a capacity up into the room's margin): a file of
-// such lines, many across the buffer's end, makes no allocation once its
-// first line is read.
+// own up to kLocalLine bytes, and on the heap well beyond (a library may
+// round a capacity up into the room's margin). Lines that end within the
+// stream's buffer allocate nothing once the first line is read; a line
+// across the buffer's end goes through getline, and may.
 TEST(Felsorolo, LinesUpToTheRoomAllocateNothing)
 {
     const std::size_t size = BufferSize();
-    for (const std::size_t n : {std::size_t{16}, std::size_t{100}, size_t{enor::kLocalLine}, 2 * enor::kLocalLine,
-                                3 * size}) {
-        std::string data = "1\n";
-        const std::string line = " 5;" + std::string(n - 3, 'x');
-        while (data.size() < 4 * size)
-            data += line + (data.size() % 3 ? "\n" : "\r\n");
+    // The allocations while the file's lines after the first are read.
+    const auto allocated = [](const std::string& data, std::size_t& lines) {
         const support::TempFile file("kuszob-enor-room");
-        ASSERT_TRUE(support::WriteFile(file.path, data));
+        EXPECT_TRUE(support::WriteFile(file.path, data));
         Felsorolo t;
         t.Nyit(file.path.string());
         t.First();
-        std::size_t lines = 0;
+        lines = 0;
         counting = true;
         allocations = 0;
         for (t.Next(); !t.End(); t.Next())
             ++lines;
         counting = false;
         t.Zar();
-        EXPECT_GT(lines, 0u);
-        EXPECT_EQ(allocations == 0, n <= enor::kLocalLine) << allocations << " allocations, lines of " << n << " bytes";
+        return allocations;
+    };
+    std::size_t lines = 0;
+    for (const std::size_t n : {std::size_t{16}, std::size_t{100}, size_t{enor::kLocalLine}}) {
+        // Four buffers' worth, each of whole lines, lines of 0 at its end.
+        const std::string line = " 5;" + std::string(n - 3, 'x') + "\n";
+        std::string data;
+        for (int b = 0; b < 4; ++b) {
+            std::string block = b == 0 ? "1\n" : "";
+            while (block.size() + line.size() <= size)
+                block += line;
+            while (block.size() + 2 <= size)
+                block += "0\n";
+            data += block + std::string(size - block.size(), '\n');
+        }
+        const long made = allocated(data, lines);
+        EXPECT_EQ(made, 0) << lines << " lines, of " << n << " bytes or 0";
+    }
+    for (const std::size_t n : {2 * enor::kLocalLine, 3 * size}) {
+        std::string data = "1\n";
+        while (data.size() < 4 * size)
+            data += " 5;" + std::string(n - 3, 'x') + (data.size() % 3 ? "\n" : "\r\n");
+        const long made = allocated(data, lines);
+        EXPECT_GE(made, static_cast<long>(lines)) << lines << " lines of " << n << " bytes";
     }
 }
 

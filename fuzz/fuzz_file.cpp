@@ -16,7 +16,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -36,17 +35,11 @@ std::int64_t Count(const std::vector<std::int32_t>& v)
     return db;
 }
 
-// The data file, removed when the fuzzer exits.
-struct Scratch {
-    const std::string path = support::TempPath("kuszob-fuzz").string();
-    ~Scratch() { std::filesystem::remove(path); }
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const Scratch file;
+    static const support::TempFile file("kuszob-fuzz"); // removed when the fuzzer exits
     static const std::size_t own = BufferSize() + 1; // what the stream asks for, one byte more than it fills
     std::string bytes(reinterpret_cast<const char*>(data), size);
     std::size_t n = own;
@@ -73,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Placed t;
     t.Buffer(memory.End() - filled[n], n);
-    t.Nyit(file.path);
+    t.Nyit(file.path.string());
     std::vector<std::int32_t> got;
     std::int64_t db = 0;
     t.First();

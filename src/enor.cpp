@@ -147,7 +147,6 @@ Statusz enor::OtherLine(std::ifstream& x, std::int32_t& dx, const std::int32_t k
     // already buffered, is taken straight from the buffer, without the
     // stream's work per line, nor a heap block for a line of up to
     // kLocalLine bytes.
-    LineRoom room;
     std::streambuf& b = *x.rdbuf();
     // A buffer read to its end is refilled first, through the stream, which
     // turns a failed read into its state, so that the line that starts the
@@ -157,6 +156,7 @@ Statusz enor::OtherLine(std::ifstream& x, std::int32_t& dx, const std::int32_t k
     char* const p = GetArea::Begin(b);
     char* const e = GetArea::End(b);
     if (char* const lf = LineEnd(p, e)) {
+        LineRoom room;
         const Sor sor(p, lf, InRoom<char>(room));
         GetArea::Take(b, lf + 1);
         // The number is read from the buffer, which holds the same bytes
@@ -173,6 +173,7 @@ Statusz enor::OtherLine(std::ifstream& x, std::int32_t& dx, const std::int32_t k
     // read mid-file. The C library's read sets errno when it fails and
     // leaves it alone otherwise, and nothing else of a run sets it, so
     // errno, cleared before the first read, must still be clear at the end.
+    //
     // A string of the standard allocator: getline's own way for it copies
     // the buffer a run at a time, its general way a byte at a time, which
     // took a line of 300 MiB 1.4 times as long. Such a line of more than

@@ -44,21 +44,21 @@ public:
 //         CountDigits      NonDigits, FirstFlagged, EightDigits, FirstDigits
 //       LineFeedAfter      its end, among the bytes after its digits
 //       LineFeedNear       else its end, from two words of eight bytes
-//       TakeLine             the line, when no digit follows its number, or
+//       TakeLine           the line, when no digit follows its number, or
 //                          its number, when its line feed lies further on
 //       BlankFirst         a line that starts with two blanks or more:
 //                          LineFeedNear, then NonBlanks (WideLine, in
 //                          enor.cpp, for 8 or more) and TakeNumber
-//     OtherLine       any other line, and the end (enor.cpp), its string
-//                     in room of the fetch's own up to kLocalLine bytes:
-//                     one whose line feed is buffered, from the buffer,
+//     OtherLine       any other line, and the end (enor.cpp): one whose
+//                     line feed is buffered, from the buffer, its string
+//                     in room of the fetch's own up to kLocalLine bytes,
 //                     its number as ShortLine read it when the line is
-//                     only longer, else by Value, a word at a time;
-//                     else through std::getline; GeneralValue, the general way,
-//                     reads any other number; at the end, errno tells an
-//                     error
+//                     only longer, else by BufferedValue, a word at a
+//                     time; else through std::getline; GeneralValue, the
+//                     general way, reads any other number; at the end,
+//                     errno tells an error
 //
-// HACKING.md's Speed section has the figures behind each choice.
+// bench/README.md has the figures behind each choice.
 
 namespace enor {
 
@@ -200,7 +200,7 @@ inline unsigned CountDigits(const char* const d, std::uint64_t& value)
 
 // The magnitude v with its sign, as the nearest 32-bit value. The sign is
 // a product, as g++ made a choice between v and -v a branch on the sign
-// (HACKING.md, Speed).
+// (bench/README.md).
 inline std::int32_t Saturate(std::uint64_t v, bool neg)
 {
     v = std::min<std::uint64_t>(v, std::uint64_t{INT32_MAX} + neg);
@@ -345,7 +345,7 @@ inline Taken ShortLine(char* const p)
 
 // Cuts sor to its first n bytes, n at most its size, by each library's
 // cheapest call: libc++ keeps its erase out of line, and libstdc++'s resize
-// keeps a way to grow (HACKING.md, Speed).
+// keeps a way to grow (bench/README.md).
 inline void Cut(std::string& sor, std::size_t n)
 {
 #ifdef _LIBCPP_VERSION
@@ -402,7 +402,7 @@ inline std::int32_t GeneralValue(const std::string& sor)
 } // namespace enor
 
 // The operations that run once per element are defined here, inline, so
-// that the driver's loop compiles into one piece (HACKING.md, Speed).
+// that the driver's loop compiles into one piece (bench/README.md).
 
 inline void Felsorolo::First()
 {

@@ -103,10 +103,10 @@ const char* Unable(Where where)
 }
 
 // Skips the case, saying why, where this build cannot set it up.
-#define SKIP_UNLESS(where)                 \
-    do {                                   \
+#define SKIP_UNLESS(where)                   \
+    do {                                     \
         if (const char* why = Unable(where)) \
-            GTEST_SKIP() << why;           \
+            GTEST_SKIP() << why;             \
     } while (false)
 
 // Every table's cases have a name, which names their instances and shows

@@ -46,7 +46,10 @@ public:
 //       LineFeedNear       else its end, from two words of eight bytes
 //       TakeLine           the line, when no digit follows its number, or
 //                          its number, when its line feed lies further on
-//       BlankFirst         a line that starts with two blanks or more:
+//       RightAligned       a line that starts with a blank and ends in
+//                          eight to ten digits: read back from its end
+//                          (RightAlignedEndingAt)
+//       BlankFirst         any other that starts with a blank:
 //                          LineFeedNear, then NonBlanks (WideLine, in
 //                          enor.cpp, for 8 or more) and TakeNumber
 //     OtherLine       any other line, and the end (enor.cpp): one whose
@@ -304,11 +307,61 @@ inline char* LineFeedAfter(char* const after)
 // line, so that the usual way stays small enough to be inlined.
 Taken WideLine(char* p, char* lf);
 
-// ShortLine's way for a line that starts with two blanks or more: its line
+// RightAligned's reading of a line whose digits end at end, which the line
+// feed follows, or a CR and then the line feed when cr is 1; at is end's
+// byte in the second word, not 0, as the line's first byte is a blank. One
+// copy for each end, as a test of the CR on every line would cost the LF's
+// lines a few instructions.
+template <int cr>
+inline Taken RightAlignedEndingAt(char* const p, char* const end, const unsigned at)
+{
+    const std::uint64_t last8 = Load8(end - kWord);
+    if (NonDigits(last8) != 0)
+        return {nullptr, 0}; // fewer than eight digits
+    // The bytes before the last eight, xor blanks, at the top of a word,
+    // zeros below (a shift of less than 64 bits): a blank is 0 there, a
+    // digit 0x10 to 0x19, a minus 0x0D.
+    const std::uint64_t head = (Load8(p) ^ Repeat(' ')) << (64 - 8 * at);
+    const std::uint64_t ninth = (head >> 56) - 0x10;
+    const std::uint64_t tenth = (head >> 48 & 0xFF) - 0x10;
+    // All ones where the ninth digit, and the tenth, are digits.
+    const std::uint64_t nine = 0 - std::uint64_t{ninth <= 9};
+    const std::uint64_t ten = nine & (0 - std::uint64_t{tenth <= 9});
+    // Before the digits: blanks, or a minus right before them and blanks.
+    // Judged by one test, as a branch on the sign would not be foretold.
+    const std::uint64_t before = head << (nine & 8) << (ten & 8);
+    constexpr std::uint64_t kMinus = std::uint64_t{'-' ^ ' '} << 56;
+    const bool neg = before == kMinus;
+    if (before != std::uint64_t{neg} * kMinus)
+        return {nullptr, 0};
+    const std::uint64_t two = (ninth + (tenth * 10 & ten)) & nine;
+    return {end + cr + 1, Saturate(EightDigits(last8) + two * 100000000, neg)};
+}
+
+// ShortLine's way for a line that starts with a blank and holds blanks, an
+// optional minus and eight to ten digits that end the line, in its second
+// word: what printf writes right-aligned to a width of 9 to 15, with LF or
+// CR LF. Such a file mixes the blanks' count by each number's sign and
+// size, so the line is read back from its end, which the second word's
+// first non-digit is: the next line's start waits on that search alone,
+// and no branch depends on the blanks. It reads the line's first two words.
+inline Taken RightAligned(char* const p)
+{
+    static_assert(2 * kWord <= kShortReach, "RightAligned reads within reach");
+    const unsigned at = FirstFlagged(NonDigits(Load8(p + kWord)));
+    char* const end = p + kWord + at;
+    if (*end == '\n')
+        return RightAlignedEndingAt<0>(p, end, at);
+    // With its CR, the line must still fit sor.
+    static_assert(kWord + 6 + 1 == kShortLine, "a CR at byte 6 of the second word ends a short line");
+    if (*end == '\r' && at <= 6 && end[1] == '\n')
+        return RightAlignedEndingAt<1>(p, end, at);
+    return {nullptr, 0};
+}
+
+// ShortLine's way for any other line that starts with a blank: its line
 // feed is looked for first, as counting the blanks and then reading the
-// digits would hold the next line's start behind both. A file that mixes
-// lines with no, one and two blanks first (a width that some numbers fill)
-// pays a mispredicted branch on some.
+// digits would hold the next line's start behind both.
 inline Taken BlankFirst(char* const p)
 {
     char* const lf = LineFeedNear(p);
@@ -325,22 +378,19 @@ inline Taken BlankFirst(char* const p)
 // be kShortReach bytes at p. Any other line is not taken.
 inline Taken ShortLine(char* const p)
 {
-    // One blank before the number, as files padded by one have on every
-    // line, is taken here at the cost of a branch that such a file teaches.
-    unsigned blanks = 0;
-    if (*p == ' ') {
-        if (p[1] == ' ')
-            return BlankFirst(p);
-        blanks = 1;
+    if (*p != ' ') {
+        // A sign, ten digits and two bytes: LineFeedAfter reads within
+        // reach, and a line it ends fits sor.
+        static_assert(1 + 10 + 2 <= kShortLine, "a line that LineFeedAfter ends is short");
+        const Number number = TakeNumber(p, 0);
+        if (number.after == nullptr)
+            return {nullptr, 0};
+        char* const lf = LineFeedAfter(number.after);
+        return TakeLine(lf ? lf : LineFeedNear(p), number);
     }
-    // A blank, a sign, ten digits and two bytes: LineFeedAfter reads within
-    // reach, and a line it ends fits sor.
-    static_assert(1 + 1 + 10 + 2 <= kShortLine, "a line that LineFeedAfter ends is short");
-    const Number number = TakeNumber(p, blanks);
-    if (number.after == nullptr)
-        return {nullptr, 0};
-    char* const lf = LineFeedAfter(number.after);
-    return TakeLine(lf ? lf : LineFeedNear(p), number);
+    // A blank first, most often from a width that some numbers fill.
+    const Taken t = RightAligned(p);
+    return t.next != nullptr ? t : BlankFirst(p);
 }
 
 // Cuts sor to its first n bytes, n at most its size, by each library's

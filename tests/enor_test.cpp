@@ -172,6 +172,25 @@ INSTANTIATE_TEST_SUITE_P(Lines, Conversions, testing::Values(
     Conversion{"\xB9" "23456789", 0}, // bytes just past '9' and below '0'
     Conversion{"1234567:", 1234567},
     Conversion{"/12345678", 0},
+    // right-aligned, as printf writes with a width: read back from the
+    // line end, at the 32-bit range's edges, with a CR
+    Conversion{"  2147483647", INT32_MAX},
+    Conversion{"  2147483648", INT32_MAX},
+    Conversion{"  9999999999", INT32_MAX},
+    Conversion{" -2147483648", INT32_MIN},
+    Conversion{" -2147483649", INT32_MIN},
+    Conversion{" -9999999999", INT32_MIN},
+    Conversion{"   -12345678", -12345678},
+    Conversion{"      12345678", 12345678},
+    Conversion{" 0000000012", 12},
+    Conversion{"  -0000000000", 0},
+    Conversion{"    1234567890\r", 1234567890},
+    Conversion{"   -1234567890\r", -1234567890},
+    Conversion{"  1 23456789", 1},
+    Conversion{" - 123456789", 0},
+    Conversion{"  -+12345678", 0},
+    Conversion{"  12345678901", INT32_MAX},
+    Conversion{" 12345678\r\r", 12345678},
     // leading zeros never count as digits of the magnitude
     Conversion{"000000000000000000002", 2},
     Conversion{"-00000000000002147483648", INT32_MIN},
@@ -217,7 +236,8 @@ TEST(Lines, EdgesOfEachWay)
 // Every byte but the line feed at each edge where a way decides: first in
 // the line, after 1 to 15 blanks (the fast way's blank count, and the
 // general way's white space), after a sign, with and without blanks before
-// it, and right after 0 to 10 digits. Each line must give atoi's value on
+// it, right after 0 to 10 digits, and where a right-aligned line is read
+// back from its end. Each line must give atoi's value on
 // the general way, on the fast way when it takes the line, and through a
 // file.
 TEST(Lines, EveryByteAtEachEdge)
@@ -233,6 +253,18 @@ TEST(Lines, EveryByteAtEachEdge)
             lines.push_back(sign + c + "12");
         for (std::size_t digits = 1; digits <= 10; ++digits)
             lines.push_back(std::string("9876543210").substr(0, digits) + c + "34");
+        // right-aligned: before eight or nine digits that end the line, in
+        // the blanks, among the last eight digits, and after them
+        for (std::size_t blanks = 1; blanks <= 5; ++blanks) {
+            lines.push_back(std::string(blanks, ' ') + c + "123456789");
+            lines.push_back(std::string(blanks, ' ') + c + "12345678");
+        }
+        for (const char* front : {" ", " -", "  ", "  1"})
+            lines.push_back(front + c + "2345678");
+        lines.push_back(" " + c + " 123456789");
+        lines.push_back(" 1234" + c + "567890");
+        lines.push_back("  123456789" + c);
+        lines.push_back("  123456789\r" + c);
     }
     std::string file;
     V want;
@@ -284,12 +316,16 @@ INSTANTIATE_TEST_SUITE_P(Lines, ShortLines, testing::Values(
     Shape{"          5\n", true}, Shape{"   -1234567890\n", true}, Shape{"  +1234567890\r\n", true},
     Shape{"5;x\n", true}, Shape{"-2147483648 \r\n", true}, Shape{"abc\n", true}, Shape{",5\n", true},
     Shape{"              5\n", true}, Shape{"5;xxxxxxxxxxxxx\n", true},
+    // right-aligned, read back from the line end, up to 15 bytes with a CR
+    Shape{" 12345678\n", true}, Shape{"  -123456789\n", true}, Shape{"     1234567890\n", true},
+    Shape{"    1234567890\r\n", true}, Shape{"    -1234567890\n", true}, Shape{"  1 23456789\n", true},
     // more than ten digits, other white space first, longer than 15 bytes,
     // no line feed near
     Shape{"12345678901\n", false}, Shape{"-12345678901\n", false}, Shape{"00000000012\n", false},
     Shape{"123456789012345\n", false}, Shape{"\r5\n", false}, Shape{"\t5\n", false}, Shape{" \t5\n", false},
     Shape{"\v5\n", false}, Shape{"\f5\n", false}, Shape{"    -1234567890 \n", false},
-    Shape{"               5\n", false}, Shape{"5;xxxxxxxxxxxxxx\n", false}, Shape{"5\r", false}));
+    Shape{"               5\n", false}, Shape{"5;xxxxxxxxxxxxxx\n", false}, Shape{"5\r", false},
+    Shape{"     1234567890\r\n", false}, Shape{"      1234567890\n", false}, Shape{"   12345678901\n", false}));
 
 // A line with one to three bytes after its digits, then an empty line: the
 // fast way looks for the first line's end among those bytes, and must not
@@ -447,7 +483,8 @@ TEST(Felsorolo, LinesAcrossTheBufferEnd)
         lines.push_back(digits.substr(0, length));
         lines.push_back("-" + digits.substr(0, length));
     }
-    for (const char* line : {"", "-", "+5", " -5", "5x", "-123456789x", "0000000012", "-00000000012", "12 3"})
+    for (const char* line : {"", "-", "+5", " -5", "5x", "-123456789x", "0000000012", "-00000000012", "12 3",
+                             "  123456789", " -1234567890", "    1234567890", "     1234567890", "     -12345678"})
         lines.push_back(line);
     for (const std::size_t length : {size / 2, size - 1, size, size + 1, 2 * size + 3})
         lines.push_back("-" + digits.substr(0, length));
@@ -554,6 +591,7 @@ TEST(Felsorolo, ReadsNothingPastTheBuffer)
                                                              blanks + "-1234567890", blanks + "7", blanks,
                                                              blanks.substr(1) + "-", blanks.substr(1) + "+5",
                                                              " 1853398634  113532184", "-12\tstation 12, ok",
+                                                             " -1234567890", "     1234567890", "     -12345678",
                                                              blanks + blanks + "-5"})
         for (const char* eol : {"\n", "\r\n"})
             for (std::size_t back = 0; back <= line.size() + kReach + 8; ++back) {

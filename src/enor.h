@@ -348,7 +348,9 @@ inline Taken RightAlignedEndingAt(char* const p, char* const end, const unsigned
 inline Taken RightAligned(char* const p)
 {
     static_assert(2 * kWord <= kShortReach, "RightAligned reads within reach");
-    const unsigned at = FirstFlagged(NonDigits(Load8(p + kWord)));
+    const std::uint64_t second = Load8(p + kWord);
+    const std::uint64_t other = NonDigits(second);
+    const unsigned at = FirstFlagged(other);
     char* const end = p + kWord + at;
     if (*end == '\n')
         return RightAlignedEndingAt<0>(p, end, at);
@@ -356,6 +358,11 @@ inline Taken RightAligned(char* const p)
     static_assert(kWord + 6 + 1 == kShortLine, "a CR at byte 6 of the second word ends a short line");
     if (*end == '\r' && at <= 6 && end[1] == '\n')
         return RightAlignedEndingAt<1>(p, end, at);
+    // A longer line whose number ends there, as the first of right-aligned
+    // columns does: its value, for the general way. Its first word holds
+    // no line feed where it reads the number.
+    if (other != 0 && FirstLineFeed(second) == 0)
+        return {nullptr, RightAlignedEndingAt<0>(p, end, at).value};
     return {nullptr, 0};
 }
 
@@ -390,7 +397,7 @@ inline Taken ShortLine(char* const p)
     }
     // A blank first, most often from a width that some numbers fill.
     const Taken t = RightAligned(p);
-    return t.next != nullptr ? t : BlankFirst(p);
+    return t.next != nullptr || t.value != 0 ? t : BlankFirst(p);
 }
 
 // Cuts sor to its first n bytes, n at most its size, by each library's

@@ -59,8 +59,9 @@ V ElementsOf(const std::string& bytes)
 const std::size_t kReach = static_cast<std::size_t>(enor::kShortReach);
 
 // Checks that a line gives value on the general way, and on the fast way
-// where it takes the line, the line feed and as much as that way may read
-// after it being buffered; returns whether the fast way took it.
+// where it takes the line or reads the number of a longer one, the line
+// feed and as much as that way may read after it being buffered; returns
+// whether the fast way took it.
 bool ReadOnEachWay(const std::string& line, std::int32_t value)
 {
     EXPECT_EQ(GeneralValue(line), value) << "the general way";
@@ -69,6 +70,8 @@ bool ReadOnEachWay(const std::string& line, std::int32_t value)
     if (t.next) {
         EXPECT_EQ(t.next - ahead.data(), static_cast<std::ptrdiff_t>(line.size() + 1)) << "its end";
         EXPECT_EQ(t.value, value) << "the fast way";
+    } else if (t.value != 0) {
+        EXPECT_EQ(t.value, value) << "the number the fast way read of a longer line";
     }
     return t.next != nullptr;
 }
@@ -191,6 +194,13 @@ INSTANTIATE_TEST_SUITE_P(Lines, Conversions, testing::Values(
     Conversion{"  -+12345678", 0},
     Conversion{"  12345678901", INT32_MAX},
     Conversion{" 12345678\r\r", 12345678},
+    // right-aligned columns, longer than the fast way takes
+    Conversion{" 1853398634  1135321842", 1853398634},
+    Conversion{"  -123456789 and a note", -123456789},
+    Conversion{" -2147483649          1", INT32_MIN},
+    Conversion{"   12345678\tstation 12", 12345678},
+    Conversion{"  1 23456789 1234567890", 1},
+    Conversion{"  123456789012345678901", INT32_MAX},
     // leading zeros never count as digits of the magnitude
     Conversion{"000000000000000000002", 2},
     Conversion{"-00000000000002147483648", INT32_MIN},

@@ -2,7 +2,7 @@
 # The tests of a build for Linux or another POSIX system: natively, under the
 # emulator of the processor it was built for, or under valgrind's memcheck;
 # with the shims that make a read or an allocation fail, and the count past
-# 2^31 behind KUSZOB_LONG_TESTS.
+# 2^31 and a line of 1 GiB behind KUSZOB_LONG_TESTS.
 
 # The shims that make a read or an allocation fail are built for the
 # program's own processor, since its loader takes them in.
@@ -50,6 +50,10 @@ if(KUSZOB_LONG_TESTS AND NOT CMAKE_CROSSCOMPILING)
     add_test(NAME count_past_int32
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/past_int32.sh $<TARGET_FILE:kuszob> $<TARGET_FILE:rising>)
     set_tests_properties(count_past_int32 PROPERTIES TIMEOUT 900 LABELS long)
+    # One line of 1 GiB, through a FIFO: a few seconds, and up to about three
+    # times its length in memory.
+    add_test(NAME gib_line COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/gib_line.sh $<TARGET_FILE:kuszob>)
+    set_tests_properties(gib_line PROPERTIES TIMEOUT 600 LABELS long)
 endif()
 gtest_discover_tests(enor_test PROPERTIES ${test_properties} LABELS unit DISCOVERY_TIMEOUT 120)
 gtest_discover_tests(e2e_test PROPERTIES ${test_properties} LABELS e2e DISCOVERY_TIMEOUT 120)

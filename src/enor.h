@@ -307,11 +307,13 @@ inline char* LineFeedAfter(char* const after)
 // line, so that the usual way stays small enough to be inlined.
 Taken WideLine(char* p, char* lf);
 
-// RightAligned's reading of a line whose digits end at end, which the line
-// feed follows, or a CR and then the line feed when cr is 1; at is end's
-// byte in the second word, not 0, as the line's first byte is a blank. One
-// copy for each end, as a test of the CR on every line would cost the LF's
-// lines a few instructions.
+// RightAligned's reading of a line whose digits end at end, which is its
+// line feed, or its CR when cr is 1 (or, for a longer line, whose value
+// alone is used, any other byte). at is end's byte in the second word; the
+// shift below runs only when the eight bytes before end are digits, which
+// the line's first byte, a blank, is not, so at is not 0 there. One copy
+// for each end, as a test of the CR on every line would cost the lines of
+// LF alone a few instructions.
 template <int cr>
 inline Taken RightAlignedEndingAt(char* const p, char* const end, const unsigned at)
 {
@@ -359,8 +361,9 @@ inline Taken RightAligned(char* const p)
     if (*end == '\r' && at <= 6 && end[1] == '\n')
         return RightAlignedEndingAt<1>(p, end, at);
     // A longer line whose number ends there, as the first of right-aligned
-    // columns does: its value, for the general way. Its first word holds
-    // no line feed where it reads the number.
+    // columns does: its value, for the general way. No line feed lies in
+    // its second word, nor before end, where all is blanks, a minus and
+    // digits when the value is read.
     if (other != 0 && FirstLineFeed(second) == 0)
         return {nullptr, RightAlignedEndingAt<0>(p, end, at).value};
     return {nullptr, 0};

@@ -499,10 +499,7 @@ inline void Felsorolo::Read()
         // copy of its own length, and never allocates where a string
         // holds that many bytes in itself. Elsewhere (32-bit libc++)
         // the copy is the line's own, which allocates past 10 bytes.
-        // n is at most kShortLine, which the mask shows the compiler, so
-        // that the cut tests no bound.
-        static_assert((kShortLine & (kShortLine + 1)) == 0, "kShortLine is all ones");
-        const auto n = static_cast<std::size_t>(next - 1 - p) & kShortLine;
+        const auto n = static_cast<std::size_t>(next - 1 - p);
         std::string sor(p, kShortLineInPlace ? kShortLine : n);
         if (kShortLineInPlace)
             Cut(sor, n);

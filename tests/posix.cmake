@@ -48,12 +48,14 @@ if(KUSZOB_LONG_TESTS AND NOT CMAKE_CROSSCOMPILING)
     add_executable(rising rising.cpp)
     target_link_libraries(rising PRIVATE kuszob_flags)
     add_test(NAME count_past_int32
-             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/past_int32.sh $<TARGET_FILE:kuszob> $<TARGET_FILE:rising>)
-    set_tests_properties(count_past_int32 PROPERTIES TIMEOUT 900 LABELS long)
-    # One line of 1 GiB, through a FIFO: a few seconds, and up to about three
-    # times its length in memory.
-    add_test(NAME gib_line COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/gib_line.sh $<TARGET_FILE:kuszob>)
-    set_tests_properties(gib_line PROPERTIES TIMEOUT 600 LABELS long)
+             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/fifo_count.sh 2147483648 $<TARGET_FILE:kuszob>
+                     $<TARGET_FILE:rising>)
+    # One line of 1 GiB, through a FIFO: a few seconds, and about twice its
+    # length in memory.
+    add_test(NAME gib_line
+             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/fifo_count.sh 2 $<TARGET_FILE:kuszob>
+                     bash ${CMAKE_CURRENT_SOURCE_DIR}/gib_line.sh)
+    set_tests_properties(count_past_int32 gib_line PROPERTIES TIMEOUT 900 LABELS long)
 endif()
 gtest_discover_tests(enor_test PROPERTIES ${test_properties} LABELS unit DISCOVERY_TIMEOUT 120)
 gtest_discover_tests(e2e_test PROPERTIES ${test_properties} LABELS e2e DISCOVERY_TIMEOUT 120)

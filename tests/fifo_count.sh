@@ -16,7 +16,9 @@ mkfifo "$dir/run/adat.txt"
 writer=$!
 status=0
 (cd "$dir/run" && exec "$kuszob" </dev/null >"$dir/out" 2>"$dir/err") || status=$?
+# A program that failed may never have opened the FIFO, whose writer would
+# then wait for it for ever: the trap ends it.
+[ "$status" = 0 ] || { echo "exit status $status" >&2; cat "$dir/err" >&2; exit 1; }
 wait "$writer"
 printf 'kuszob szam:%s\n' "$count" | cmp - "$dir/out"
-[ "$status" = 0 ] || { echo "exit status $status" >&2; exit 1; }
 [ ! -s "$dir/err" ] || { echo "standard error:" >&2; cat "$dir/err" >&2; exit 1; }

@@ -2,7 +2,8 @@
 // Every input is one line: the conversion must agree with the oracle, also
 // when it reads the line's bytes from elsewhere, where a line feed and not a
 // NUL follows them, as in the stream's buffer; and so must the fast way,
-// wherever it takes the line, which must then end at its line feed.
+// wherever it takes the line, which must then end at its line feed, or
+// reads the number of a longer one.
 #include "enor.h"
 #include "oracle.h"
 
@@ -25,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const enor::Taken t = enor::ShortLine(ahead.data()); t.next) {
         if (t.next != ahead.data() + sor.size() + 1 || t.value != want)
             std::abort();
+    } else if (t.value != 0 && t.value != want) {
+        std::abort(); // the number it read of a longer line
     }
     return 0;
 }

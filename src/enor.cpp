@@ -155,14 +155,16 @@ Statusz enor::OtherLine(std::ifstream& x, std::int32_t& dx, const std::int32_t k
         x.peek();
     char* const p = GetArea::Begin(b);
     char* const e = GetArea::End(b);
-    if (char* const lf = LineEnd(p, e)) {
-        LineRoom room;
-        const Sor sor(p, lf, InRoom<char>(room));
-        GetArea::Take(b, lf + 1);
+    // A line whose number the fast way read holds no line feed in its first
+    // kLineFeedWindow bytes, which are buffered.
+    if (char* const lf = LineEnd(known != 0 ? p + kLineFeedWindow : p, e)) {
         // The number is read from the buffer, which holds the same bytes
         // and the line feed after them, so that it need not wait for the
-        // copy into sor.
+        // copy into sor, and little is kept across that copy's call.
         dx = known != 0 ? known : BufferedValue(p, lf, e);
+        GetArea::Take(b, lf + 1);
+        LineRoom room;
+        const Sor sor(p, lf, InRoom<char>(room));
         return norm;
     }
     // Any other line (one that crosses the end of the buffer, the last one

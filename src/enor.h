@@ -43,7 +43,9 @@ public:
 //       TakeNumber         its sign, then CountDigits and Saturate
 //         CountDigits      NonDigits, FirstFlagged, EightDigits, FirstDigits
 //       LineFeedAfter      its end, among the bytes after its digits
-//       LineFeedNear       else its end, from two words of eight bytes
+//       LineFeedNear       else its end, from two words of eight bytes,
+//                          or from the second alone (LineFeedInSecond)
+//                          when the first holds the digits
 //       TakeLine           the line, when no digit follows its number, or
 //                          its number, when its line feed lies further on
 //       RightAligned       a line that starts with a blank and ends in
@@ -213,7 +215,8 @@ inline std::int32_t Saturate(std::uint64_t v, bool neg)
 // A line that ShortLine took: the byte after its line feed, and its value;
 // next is null when it did not take the line. A line that it does not take
 // as it is longer, but whose number it read, has that number's value, for
-// the general way to take when it is not 0; any other has the value 0.
+// the general way to take when it is not 0, and no line feed in its first
+// kLineFeedWindow bytes; any other has the value 0.
 struct Taken {
     char* next;
     std::int32_t value;
@@ -260,6 +263,15 @@ inline std::uint64_t FirstLineFeed(std::uint64_t w)
     return (zero_at_lf - Repeat(0x01)) & ~zero_at_lf & kTopBits;
 }
 
+// The line feed of the line at p when it is in the line's second word,
+// else null.
+inline char* LineFeedInSecond(char* const p)
+{
+    if (const std::uint64_t in_second = FirstLineFeed(Load8(p + kWord)))
+        return p + kWord + FirstFlagged(in_second);
+    return nullptr;
+}
+
 // The line feed of the line at p when it is among the line's first
 // kLineFeedWindow bytes, else null.
 inline char* LineFeedNear(char* const p)
@@ -267,9 +279,7 @@ inline char* LineFeedNear(char* const p)
     static_assert(kLineFeedWindow == 2 * kWord, "the line feed is looked for in two words");
     if (const std::uint64_t in_first = FirstLineFeed(Load8(p)))
         return p + FirstFlagged(in_first);
-    if (const std::uint64_t in_second = FirstLineFeed(Load8(p + kWord)))
-        return p + kWord + FirstFlagged(in_second);
-    return nullptr;
+    return LineFeedInSecond(p);
 }
 
 // Builds the line taken whose line feed is lf (null: none near), and whose
@@ -395,8 +405,13 @@ inline Taken ShortLine(char* const p)
         const Number number = TakeNumber(p, 0);
         if (number.after == nullptr)
             return {nullptr, 0};
+        // Else no line feed lies before the third byte after the digits;
+        // when that is past the first word, only the second is searched.
         char* const lf = LineFeedAfter(number.after);
-        return TakeLine(lf ? lf : LineFeedNear(p), number);
+        return TakeLine(lf                               ? lf
+                        : number.after + 3 >= p + kWord ? LineFeedInSecond(p)
+                                                        : LineFeedNear(p),
+                        number);
     }
     // A blank first, most often from a width that some numbers fill.
     const Taken t = RightAligned(p);

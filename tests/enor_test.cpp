@@ -326,6 +326,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ShortLines, testing::Values(
     Shape{"          5\n", true}, Shape{"   -1234567890\n", true}, Shape{"  +1234567890\r\n", true},
     Shape{"5;x\n", true}, Shape{"-2147483648 \r\n", true}, Shape{"abc\n", true}, Shape{",5\n", true},
     Shape{"              5\n", true}, Shape{"5;xxxxxxxxxxxxx\n", true},
+    Shape{"12345;xyz\n", true}, Shape{"-1234567890 ok\n", true}, Shape{"-1234567890 oka\n", true},
     // right-aligned, read back from the line end, up to 15 bytes with a CR
     Shape{" 12345678\n", true}, Shape{"  -123456789\n", true}, Shape{"     1234567890\n", true},
     Shape{"    1234567890\r\n", true}, Shape{"    -1234567890\n", true}, Shape{"  1 23456789\n", true},
@@ -335,7 +336,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, ShortLines, testing::Values(
     Shape{"123456789012345\n", false}, Shape{"\r5\n", false}, Shape{"\t5\n", false}, Shape{" \t5\n", false},
     Shape{"\v5\n", false}, Shape{"\f5\n", false}, Shape{"    -1234567890 \n", false},
     Shape{"               5\n", false}, Shape{"5;xxxxxxxxxxxxxx\n", false}, Shape{"5\r", false},
-    Shape{"     1234567890\r\n", false}, Shape{"      1234567890\n", false}, Shape{"   12345678901\n", false}));
+    Shape{"     1234567890\r\n", false}, Shape{"      1234567890\n", false}, Shape{"   12345678901\n", false},
+    Shape{"-1234567890 okay\n", false}));
 
 // A line with one to three bytes after its digits, then an empty line: the
 // fast way looks for the first line's end among those bytes, and must not
@@ -502,7 +504,7 @@ TEST(Felsorolo, LinesAcrossTheBufferEnd)
     // a time where a word lies after their line feed, and bytewise where it
     // does not: they start early enough to end anywhere near the end.
     const std::string room(enor::kLocalLine - 2, '0');
-    const std::vector<std::string> longer{" 1853398634  113532184", "-12\tstation 12, sensor A, ok",
+    const std::vector<std::string> longer{" 1853398634  113532184", "-12\tstation 12, sensor A, ok", "-1234567890 okay",
                                           std::string(40, ' ') + "-5", std::string(17, ' ') + "12345678901",
                                           "\t 42 and a note", "-7" + room, "-7" + room + "1", "-7" + room + "12"};
     std::vector<std::size_t> earliest(lines.size(), size - kReach - 2);

@@ -373,8 +373,9 @@ inline Taken RightAligned(char* const p)
     // A longer line whose number ends there, as the first of right-aligned
     // columns does: its value, for the general way. No line feed lies in
     // its second word, nor before end, where all is blanks, a minus and
-    // digits when the value is read.
-    if (other != 0 && FirstLineFeed(second) == 0)
+    // digits when the value is read. A second word of digits alone (at 0)
+    // gives no value there, as the eight bytes before end hold the blank.
+    if (FirstLineFeed(second) == 0)
         return {nullptr, RightAlignedEndingAt<0>(p, end, at).value};
     return {nullptr, 0};
 }

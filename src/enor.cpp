@@ -18,20 +18,23 @@ void BadFile()
 
 void Felsorolo::Nyit(std::string fname)
 {
-    x.open(fname, std::ios_base::in);
-    if (x.fail())
-        BadFile();
     // Anything but a file or a pipe that opens (a directory, a device) may
-    // read as an empty file with some libraries.
+    // read as an empty file with some libraries. The name is judged before
+    // the open, not after it: an editor that saves by moving the old file
+    // aside would otherwise take the name from a file already opened.
     std::error_code ec;
     const std::filesystem::file_type type = std::filesystem::status(fname, ec).type();
     if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::fifo)
+        BadFile();
+    x.open(fname, std::ios_base::in);
+    if (x.fail())
         BadFile();
 
     // Editors on Windows may start a file with a mark of its encoding. The
     // bytes are taken one at a time, so that they may arrive in any pieces
     // (a pipe), and none is put back, which a pipe could refuse. From the
-    // first read on, errno tells whether any read failed (OtherLine).
+    // first read on, errno tells whether any read failed, where the stream
+    // cannot (OtherLine).
     errno = 0;
     const int c = x.peek();
     if (c != 0xEF && c != 0xFF && c != 0xFE)
@@ -69,6 +72,21 @@ enor::Taken enor::WideLine(char* const p, char* const lf)
 }
 
 namespace {
+
+// Whether a read that fails shows in the stream's state. libstdc++'s file
+// buffer turns every failed read into the bad bit, and retries one that a
+// signal interrupted, which leaves errno set though nothing was lost.
+// libc++'s and Microsoft's read through stdio, whose errors their streams
+// never see: a failed read looks like the end, or a short read mid-file.
+// There errno is the only witness, cleared before the first read (Nyit):
+// it must still be clear at the end, so nothing that may set it on success
+// runs in between but the reads and the program's allocations, which keep
+// it (main.cpp).
+#ifdef __GLIBCXX__
+constexpr bool kStreamSeesReadErrors = true;
+#else
+constexpr bool kStreamSeesReadErrors = false;
+#endif
 
 // Room for one line of up to kLocalLine bytes in a fetch's own frame, and
 // for the rounding up of its capacity that a library may make (libc++'s,
@@ -169,12 +187,7 @@ Statusz enor::OtherLine(std::ifstream& x, std::int32_t& dx, const std::int32_t k
     }
     // Any other line (one that crosses the end of the buffer, the last one
     // without a line feed) and the end go through the stream, which refills
-    // the buffer. libstdc++'s turns a read error into a state bit, but
-    // libc++ and Microsoft's read through stdio, whose errors their streams
-    // do not see: to them a read that fails looks like the end, or a short
-    // read mid-file. The C library's read sets errno when it fails and
-    // leaves it alone otherwise, and nothing else of a run sets it, so
-    // errno, cleared before the first read, must still be clear at the end.
+    // the buffer.
     //
     // A string of the standard allocator: getline's own way for it copies
     // the buffer a run at a time, its general way a byte at a time, which
@@ -186,7 +199,7 @@ Statusz enor::OtherLine(std::ifstream& x, std::int32_t& dx, const std::int32_t k
         dx = GeneralValue(sor);
         return norm;
     }
-    if (x.eof() && !x.bad() && errno == 0)
+    if (x.eof() && !x.bad() && (kStreamSeesReadErrors || errno == 0))
         return abnorm; // nothing left; a final line feed ends the last line and starts none
     BadFile(); // a read error must neither loop for ever nor pass for the end
 }

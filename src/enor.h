@@ -61,7 +61,7 @@ public:
 //                     only longer, else by BufferedValue, a word at a
 //                     time; else through std::getline; GeneralValue, the
 //                     general way, reads any other number; at the end,
-//                     errno tells an error
+//                     the stream's state, or errno, tells an error
 //
 // bench/README.md has the figures behind each choice.
 

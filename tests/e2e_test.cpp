@@ -436,10 +436,48 @@ TEST(E2eBuffer, LinesAcrossItsEnd)
 // was read up to it, wherever the file's size says it ends, and whatever
 // is written to it later.
 enum class How {
-    error, // the read fails with EIO
-    end,   // it ends the input, with no error, before the size says
-    grow,  // no read fails; a line that would count is appended once the input has ended
+    error,          // the read fails with EIO
+    interrupted,    // it fails with EINTR, which a reader may retry
+    again,          // it fails with EAGAIN, as a pipe set not to wait would
+    errors,         // it and every later read fail with EIO
+    error_then_end, // it fails with EIO, and every later read finds the end
+    end,            // it ends the input, with no error, before the size says
+    grow,           // no read fails; a line that would count is appended once the input has ended
+    moved,          // no read fails; the file is renamed away as soon as it is opened
 };
+
+// The shim's settings for how.
+std::string Shim(How how)
+{
+    switch (how) {
+    case How::error:
+        return "";
+    case How::interrupted:
+        return " KUSZOB_READ_ERRNO=EINTR";
+    case How::again:
+        return " KUSZOB_READ_ERRNO=EAGAIN";
+    case How::errors:
+        return " KUSZOB_READ_FAILS_AS=errors";
+    case How::error_then_end:
+        return " KUSZOB_READ_FAILS_AS=error_then_end";
+    case How::end:
+        return " KUSZOB_READ_FAILS_AS=end";
+    case How::grow:
+        return " KUSZOB_READ_FAILS_AS=grow";
+    case How::moved:
+        return " KUSZOB_READ_FAILS_AS=moved";
+    }
+    return "";
+}
+
+// What an interrupted read gives: libstdc++'s stream retries it and reads
+// on; libc++'s stdio hands back a short read, which may have cut a line, and
+// only errno tells.
+#ifdef __GLIBCXX__
+const Want kAfterInterrupt("1");
+#else
+const Want kAfterInterrupt = kMessage;
+#endif
 
 // A file's size in stream buffers, and bytes beyond them: zeros, and a 9
 // last. A FIFO sends -5, -3 and -1, a read each, and has no size.
@@ -479,10 +517,9 @@ TEST_P(ReadErrors, AreABadFile)
         data.replace(size - 2, 2, "\n9"); // zeros, then a 9 that counts
         run.data = S{data};
     }
-    const char* how = c.how == How::end ? " KUSZOB_READ_FAILS_AS=end" : c.how == How::grow ? " KUSZOB_READ_FAILS_AS=grow" : "";
     // The sanitizers' runtime wants to come first; here it need not.
-    ExpectPrints(RunCase(run, kPreload + "'" FAILREAD "' KUSZOB_FAILING_READ=" + std::to_string(c.failing.read) + how +
-                                  " ASAN_OPTIONS=verify_asan_link_order=0"),
+    ExpectPrints(RunCase(run, kPreload + "'" FAILREAD "' KUSZOB_FAILING_READ=" + std::to_string(c.failing.read) +
+                                  Shim(c.how) + " ASAN_OPTIONS=verify_asan_link_order=0"),
                  c.want);
 }
 
@@ -500,6 +537,15 @@ INSTANTIATE_TEST_SUITE_P(E2e, ReadErrors, testing::Values(
     ReadError{"pipe_first_read", fifo, kPiped, Failing{1}, How::error, kMessage},
     ReadError{"pipe_mid", fifo, kPiped, Failing{2}, How::error, kMessage},
     ReadError{"pipe_after_the_last_byte", fifo, kPiped, Failing{4}, How::error, kMessage},
+    // A failed read is the message however it fails, and whatever the reads
+    // after it do: a reader that retried them for ever would hang.
+    ReadError{"interrupted_once", file, Size{3, 1}, Failing{2}, How::interrupted, kAfterInterrupt},
+    ReadError{"pipe_interrupted_once", fifo, kPiped, Failing{2}, How::interrupted,
+              kAfterInterrupt.message ? kMessage : Want("2")},
+    ReadError{"would_block_once", file, Size{3, 1}, Failing{2}, How::again, kMessage},
+    ReadError{"fails_for_good", file, Size{3, 1}, Failing{2}, How::errors, kMessage},
+    ReadError{"fails_then_ends", file, Size{3, 1}, Failing{2}, How::error_then_end, kMessage},
+    ReadError{"pipe_fails_then_ends", fifo, kPiped, Failing{2}, How::error_then_end, kMessage},
     // A file that delivers fewer bytes than its size says counts those.
     ReadError{"ends_at_the_first_byte", file, Size{3, 1}, Failing{1}, How::end, "0"},
     ReadError{"ends_mid_file", file, Size{3, 1}, Failing{2}, How::end, "0"},
@@ -509,7 +555,9 @@ INSTANTIATE_TEST_SUITE_P(E2e, ReadErrors, testing::Values(
     // A file that grows while it is read counts what was there when its
     // end was found: not the message, nor the line written after it.
     ReadError{"grows_at_its_end", file, Size{3, 1}, Failing{0}, How::grow, "1"},
-    ReadError{"grows_after_a_full_buffer", file, Size{1, 0}, Failing{0}, How::grow, "1"}),
+    ReadError{"grows_after_a_full_buffer", file, Size{1, 0}, Failing{0}, How::grow, "1"},
+    // A file opened is read, whatever becomes of its name.
+    ReadError{"moved_once_opened", file, Size{3, 1}, Failing{0}, How::moved, "1"}),
     kByName);
 
 #ifndef FAILALLOC
@@ -560,6 +608,28 @@ INSTANTIATE_TEST_SUITE_P(E2e, OutOfMemory, testing::Values(
     Starved{"line_of_16_bytes", "-1\n0000000000000009\n-2\n", "1"},
     Starved{"line_of_100_kb", "-1\n" + std::string(100000, '0') + "9\n-2\n", "1"}),
     kByName);
+
+// An allocation that succeeds may still set errno, which must not pass for
+// a failed read: lines that outgrow any buffer of the program's, and many
+// of them, each allocate.
+TEST(E2eMemory, AllocationsThatSetErrnoAreNoReadError)
+{
+    SKIP_UNLESS(Where::libc_malloc);
+    const struct {
+        const char* name;
+        std::string data;
+        Want want;
+    } cases[] = {
+        {"line_of_1_mib", "-1\n" + std::string(1 << 20, '0') + "9\n-2\n", "1"},
+        {"lines_of_100_kb", "-1\n" + std::string(100000, '0') + "7\n" + std::string(100000, '0') + "8\n", "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Scratch s(c.data);
+        ASSERT_TRUE(s.written);
+        ExpectPrints(RunProgram(s, kPreload + "'" FAILALLOC "' KUSZOB_ALLOC_SETS_ERRNO=65536"), c.want);
+    }
+}
 
 // When the result line cannot be written there is nowhere to say so, but
 // the exit status must not claim success: 1 where the write fails, or the

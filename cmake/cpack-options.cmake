@@ -8,12 +8,24 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH} OR "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
     set(ENV{SOURCE_DATE_EPOCH} ${CPACK_KUSZOB_DATE})
 endif()
 
-# lintian's override belongs in the .deb alone: any other install prefix
-# would get a file that means nothing there.
+# Each package installs the files by their component, not as a whole: an
+# install of the whole would rewrite the build's install_manifest.txt with
+# the package's own paths, and an uninstall by it after cpack would delete
+# those rather than what cmake --install put in place. lintian's override
+# belongs in the .deb alone: any other install prefix would get a file that
+# means nothing there.
+set(CPACK_INSTALL_CMAKE_PROJECTS ${CPACK_KUSZOB_BINARY_DIR} kuszob Unspecified /)
 if(CPACK_GENERATOR STREQUAL "DEB")
-    set(CPACK_INSTALL_CMAKE_PROJECTS
-        ${CPACK_KUSZOB_BINARY_DIR} kuszob ALL /
-        ${CPACK_KUSZOB_BINARY_DIR} kuszob lintian /)
+    list(APPEND CPACK_INSTALL_CMAKE_PROJECTS ${CPACK_KUSZOB_BINARY_DIR} kuszob lintian /)
+    # Without dpkg-shlibdeps the .deb would lack its Depends (which
+    # cmake/deb-depends.cmake checks), and without file CPack makes none:
+    # either fails the packaging.
+    foreach(tool dpkg-shlibdeps file)
+        find_program(KUSZOB_HAS_${tool} ${tool})
+        if(NOT KUSZOB_HAS_${tool})
+            message(FATAL_ERROR "${tool} not found (Debian: apt-get install dpkg-dev file): no .deb is made")
+        endif()
+    endforeach()
 endif()
 
 # Windows' Extract All, and 7-Zip's "Extract to name\", make a folder named

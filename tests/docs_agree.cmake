@@ -8,8 +8,11 @@ set(message "Hibás fájl")
 # empty line after them, changes the count.
 set(everywhere "kuszob szam:2" "kuszob szam:3" "${message}" "chcp 1250" "UTF-16" "1 500" "3,9" "-5, -3, -8")
 set(readmes_and_pages "0xE1" "iconv -f windows-1250")
-# The zip is extracted first, and a path with a blank is quoted.
-set(readmes_and_guides "adat.txt.txt" "\"C:\\Users\\Anna\\Desktop\\Új mappa\\kuszob-")
+# The zip is extracted first, and a path with a blank is quoted; a Desktop
+# in OneDrive has another path, and ¶ marks an empty line in Notepad.
+set(readmes_and_guides "adat.txt.txt" "\"C:\\Users\\Anna\\Desktop\\Új mappa\\kuszob-" "OneDrive" "¶")
+# The .deb needs dpkg-dev and file to be made, and the packages glibc 2.35.
+set(readmes_alone "dpkg-dev file" "2.35" ". ~/.profile")
 set(english_readme_and_guide "Extract All")
 set(hungarian_readme_and_guide "Összes kibontása")
 
@@ -30,6 +33,9 @@ foreach(doc IN LISTS readmes pages guides)
     endif()
     if(doc IN_LIST readmes OR doc IN_LIST guides)
         list(APPEND facts ${readmes_and_guides})
+    endif()
+    if(doc IN_LIST readmes)
+        list(APPEND facts ${readmes_alone})
     endif()
     if(doc MATCHES "^(README.md|doc/windows/README.txt)$")
         list(APPEND facts ${english_readme_and_guide})

@@ -292,6 +292,65 @@ TEST(Lines, EveryByteAtEachEdge)
     EXPECT_EQ(ElementsOf(file), want);
 }
 
+// Every pair of byte values in the two places before a number of 7 to 10
+// digits, whose first digit is odd or even, at the line's start (a sign's
+// place and a first digit's) and after a blank (where a right-aligned line
+// is read back from its end), with LF and with CR LF. A fault that needs
+// two bytes with the right bits together hides from any sweep of one byte.
+// Each line must give atoi's value on the general way, on the fast way when
+// it takes the line or reads its number, and through a file. Written as a
+// plain loop, as a million traced cases would take minutes.
+TEST(Lines, EveryPairBeforeANumber)
+{
+    std::string file;
+    V want;
+    std::vector<std::string> wrong;
+    const auto check = [&](const std::string& line, std::int32_t value) {
+        std::string ahead = line + "\n" + std::string(kReach, '7');
+        const enor::Taken t = enor::ShortLine(ahead.data());
+        const bool right = GeneralValue(line) == value &&
+                           (t.next != nullptr ? t.next - ahead.data() == static_cast<std::ptrdiff_t>(line.size() + 1) &&
+                                                    t.value == value
+                                              : t.value == 0 || t.value == value);
+        if (!right && wrong.size() < 10)
+            wrong.push_back(testing::PrintToString(line) + " is " + std::to_string(value) + ": the general way " +
+                            std::to_string(GeneralValue(line)) + ", the fast way " +
+                            (t.next != nullptr ? "takes it as " : "reads ") + std::to_string(t.value));
+    };
+    for (const std::string front : {"", " "})
+        for (const std::string digits : {"1987654321", "2123456789"})
+            for (std::size_t n = 7; n <= 10; ++n)
+                for (const std::string end : {"", "\r"})
+                    for (int a = 0; a < 256; ++a)
+                        for (int b = 0; b < 256; ++b) {
+                            if (a == '\n' || b == '\n')
+                                continue;
+                            const std::string line =
+                                front + static_cast<char>(a) + static_cast<char>(b) + digits.substr(0, n) + end;
+                            const std::int32_t value = Atoi(line);
+                            check(line, value);
+#ifdef _WIN32
+                            if (a == 0x1A || b == 0x1A)
+                                continue; // Windows text ends there
+#endif
+                            file += line + "\n";
+                            want.push_back(value);
+                        }
+    for (const std::string& w : wrong)
+        ADD_FAILURE() << w;
+    const V got = ElementsOf(file);
+    ASSERT_EQ(got.size(), want.size()) << "elements through a file";
+    const auto differ = std::mismatch(got.begin(), got.end(), want.begin());
+    if (differ.first != got.end()) {
+        const auto i = static_cast<std::size_t>(differ.first - got.begin());
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < i; ++k)
+            at = file.find('\n', at) + 1;
+        ADD_FAILURE() << "through a file, " << testing::PrintToString(file.substr(at, file.find('\n', at) - at))
+                      << " is " << *differ.second << ", read as " << *differ.first;
+    }
+}
+
 // ===== Which lines the fast way takes =====
 
 // Which lines the fast way takes: at most 15 bytes before the line feed,

@@ -16,6 +16,16 @@
 //   rising  strictly rising values from -2^31 to 2^31 - 1, each written in
 //           a way of its own that atoi reads as it (leading zeros, a plus,
 //           text after it, CR LF); "small": 500 to 1499 blanks first
+// Two families hold the speed to shapes beyond the named ones:
+//   gen N family SEED   a family drawn from SEED: how much white space of
+//                       which kinds comes first (0 to 20 bytes of a blank,
+//                       a tab, a vertical tab, a form feed or a CR), signs,
+//                       zeros before the digits, how many digits (1 to 20,
+//                       small values or large), and what follows (nothing,
+//                       blanks, a CR, text of up to 2000 bytes); each line
+//                       draws its own within the family's ranges
+//   gen N width W KIND  printf's "%Wd" of uniform or small values, W from
+//                       1 to 20
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -93,10 +103,83 @@ std::string Written(long long x, std::size_t pad)
     return std::string(pad, ' ') + sign + digits + (Below(3) == 0 ? "\r\n" : "\n");
 }
 
+// A family of lines, its ranges drawn once from the seed.
+struct Family {
+    std::string spaces; // the white space that may come first
+    std::uint64_t most_spaces, most_zeros, most_digits, most_text;
+    bool small, signs, plus, cr, blanks_after;
+};
+
+Family Drawn()
+{
+    const char* const kinds[] = {" ", " ", "\t", " \t", " \t\v\f\r"};
+    const std::uint64_t spaces[] = {0, 0, 1, 3, 8, 20};
+    const std::uint64_t zeros[] = {0, 0, 0, 2, 10};
+    const std::uint64_t digits[] = {10, 10, 3, 6, 12, 20};
+    const std::uint64_t text[] = {0, 0, 0, 10, 100, 2000};
+    Family f;
+    f.spaces = kinds[Below(5)];
+    f.most_spaces = spaces[Below(6)];
+    f.most_zeros = zeros[Below(5)];
+    f.most_digits = digits[Below(6)];
+    f.most_text = text[Below(6)];
+    f.small = Below(3) == 0;
+    f.signs = Below(4) != 0;
+    f.plus = Below(4) == 0;
+    f.cr = Below(3) == 0;
+    f.blanks_after = Below(4) == 0;
+    return f;
+}
+
+std::string Line(const Family& f)
+{
+    std::string line;
+    for (std::uint64_t i = 0, n = Below(f.most_spaces + 1); i < n; ++i)
+        line += f.spaces[Below(f.spaces.size())];
+    if (f.signs && Below(2) == 0)
+        line += '-';
+    else if (f.plus && Below(2) == 0)
+        line += '+';
+    line += std::string(Below(f.most_zeros + 1), '0');
+    if (f.small) {
+        line += std::to_string(Below(1000));
+    } else {
+        // Mostly as many digits as the family's most, as uniform values are.
+        const std::uint64_t n = Below(4) == 0 ? 1 + Below(f.most_digits) : f.most_digits;
+        line += static_cast<char>('1' + Below(9));
+        for (std::uint64_t i = 1; i < n; ++i)
+            line += static_cast<char>('0' + Below(10));
+    }
+    if (f.blanks_after)
+        line += std::string(Below(4), ' ');
+    if (f.most_text > 0)
+        line += ";" + std::string(Below(f.most_text), 'x');
+    return line + (f.cr ? "\r\n" : "\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::strcmp(argv[2], "family") == 0) {
+        const unsigned long long n = std::strtoull(argv[1], nullptr, 10);
+        state = 0x9E3779B97F4A7C15u * std::strtoull(argv[3], nullptr, 10);
+        const Family f = Drawn();
+        for (unsigned long long i = 0; i < n; ++i)
+            std::fputs(Line(f).c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (argc == 5 && std::strcmp(argv[2], "width") == 0) {
+        const unsigned long long n = std::strtoull(argv[1], nullptr, 10);
+        const int width = std::atoi(argv[3]);
+        const bool small = std::strcmp(argv[4], "small") == 0;
+        for (unsigned long long i = 0; i < n; ++i) {
+            const std::uint64_t z = Random();
+            std::printf("%*lld\n", width,
+                        small ? static_cast<long long>(z % 1000) : static_cast<long long>(static_cast<std::int32_t>(z >> 32)));
+        }
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     struct Shape {
         const char* name;
         const char* format;
@@ -116,7 +199,7 @@ int main(int argc, char** argv)
     if (argc < 3 || argc > 4 || (std::strcmp(argv[2], "uniform") != 0 && std::strcmp(argv[2], "small") != 0) ||
         !shape) {
         std::fprintf(stderr, "usage: gen N uniform|small [plain|crlf|lead|plus|trail|wide|text|crlf-trail|wide14|"
-                             "columns|note|mixed|rising]\n");
+                             "columns|note|mixed|rising]\n       gen N family SEED\n       gen N width W uniform|small\n");
         return 2;
     }
     const unsigned long long n = std::strtoull(argv[1], nullptr, 10);

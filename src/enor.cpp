@@ -88,12 +88,12 @@ constexpr bool kStreamSeesReadErrors = true;
 constexpr bool kStreamSeesReadErrors = false;
 #endif
 
-// Room for one line of up to kLocalLine bytes in a fetch's own frame, and
-// for the rounding up of its capacity that a library may make (libc++'s,
-// to 16 bytes) and its NUL.
+// Room for the string of one line of up to kLocalLine bytes in a fetch's
+// own frame. Its bytes come last, so that a write past them leaves the
+// object, which AddressSanitizer sees.
 struct LineRoom {
-    alignas(std::max_align_t) char bytes[enor::kLocalLine + 64];
     bool taken = false;
+    alignas(std::max_align_t) char bytes[enor::kRoom];
 };
 
 // The allocator of a fetch's string: the room while it is free and large

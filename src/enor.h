@@ -101,10 +101,15 @@ constexpr std::ptrdiff_t kWord = sizeof(std::uint64_t);
 constexpr std::ptrdiff_t kLineFeedWindow = 2 * kWord;
 constexpr std::ptrdiff_t kShortLine = kLineFeedWindow - 1;
 
-// The longest line that a fetch holds in room of its own frame rather than
-// on the heap, when the fast way does not take it: longer than the lines of
-// data files (a row of twenty columns of eleven bytes is 220).
-constexpr std::size_t kLocalLine = 512;
+// The room of a fetch's own frame for the string of a line that the fast
+// way does not take: a few KiB of stack cost nothing, and hold the lines of
+// data files (a row of a hundred columns of eleven bytes is 1100; a number
+// and a note of 2 KiB, a few more). A multiple of 16: a string asks for its
+// size and a NUL, which libc++ rounds up to 16, so that the longest line
+// the room holds, its real bound, is kLocalLine on every library.
+constexpr std::size_t kRoom = 4096;
+static_assert(kRoom % 16 == 0, "a capacity rounded up to 16 stays within the room");
+constexpr std::size_t kLocalLine = kRoom - 1;
 
 // Whether a string holds that many bytes in itself, with no allocation:
 // libstdc++'s and Microsoft's hold 15, 64-bit libc++'s 22, but 32-bit

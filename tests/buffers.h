@@ -55,8 +55,9 @@ struct Placed : Felsorolo {
     void Buffer(char* p, std::size_t n) { x.rdbuf()->pubsetbuf(p, static_cast<std::streamsize>(n)); }
 };
 
-// Memory whose end is followed by a page that cannot be read, so that a
-// read past the end fails loudly in any build.
+// Memory whose end is followed by a page that cannot be read, and whose
+// start is preceded by one, so that a read past either fails loudly in any
+// build.
 class Guarded {
 public:
     explicit Guarded(std::size_t n)
@@ -68,15 +69,17 @@ public:
 #else
         page_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 #endif
-        size_ = (n + page_ - 1) / page_ * page_ + page_;
+        size_ = (n + page_ - 1) / page_ * page_ + 2 * page_;
 #ifdef _WIN32
         base_ = static_cast<char*>(VirtualAlloc(nullptr, size_, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
         DWORD old;
-        ok_ = base_ != nullptr && VirtualProtect(base_ + size_ - page_, page_, PAGE_NOACCESS, &old);
+        ok_ = base_ != nullptr && VirtualProtect(base_ + size_ - page_, page_, PAGE_NOACCESS, &old) &&
+              VirtualProtect(base_, page_, PAGE_NOACCESS, &old);
 #else
         void* m = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         base_ = m == MAP_FAILED ? nullptr : static_cast<char*>(m);
-        ok_ = base_ != nullptr && mprotect(base_ + size_ - page_, page_, PROT_NONE) == 0;
+        ok_ = base_ != nullptr && mprotect(base_ + size_ - page_, page_, PROT_NONE) == 0 &&
+              mprotect(base_, page_, PROT_NONE) == 0;
 #endif
     }
     ~Guarded()
@@ -92,7 +95,8 @@ public:
     Guarded(const Guarded&) = delete;
     Guarded& operator=(const Guarded&) = delete;
     bool Ok() const { return ok_; }
-    char* End() const { return base_ + size_ - page_; } // the first byte that cannot be read
+    char* Begin() const { return base_ + page_; }       // the first byte that can be read
+    char* End() const { return base_ + size_ - page_; } // the first byte after it that cannot
 
 private:
     std::size_t page_ = 0, size_ = 0;

@@ -566,13 +566,16 @@ TEST(Felsorolo, LinesAcrossTheBufferEnd)
     const std::vector<std::string> longer{" 1853398634  113532184", "-12\tstation 12, sensor A, ok", "-1234567890 okay",
                                           std::string(40, ' ') + "-5", std::string(17, ' ') + "12345678901",
                                           "\t 42 and a note", "-7" + room, "-7" + room + "1", "-7" + room + "12"};
+    // Each line starts wherever its start or its end meets the buffer's
+    // end, from beyond the fast way's reach.
     std::vector<std::size_t> earliest(lines.size(), size - kReach - 2);
     for (const std::string& line : longer) {
         lines.push_back(line);
         earliest.push_back(size - line.size() - kReach - 2);
     }
     for (std::size_t i = 0; i < lines.size(); ++i)
-        for (std::size_t start = earliest[i]; start <= size + 1; ++start)
+        for (std::size_t start = earliest[i]; start <= size + 1;
+             start = start == earliest[i] + 2 * kReach ? std::max(start + 1, size - kReach - 2) : start + 1)
             for (const char* eol : {"\n", "\r\n"})
                 for (const bool last : {true, false}) {
                     std::string data = LinesUpTo(start);
@@ -588,8 +591,7 @@ TEST(Felsorolo, LinesAcrossTheBufferEnd)
 }
 
 // A line that the fast way does not take is held in room of the fetch's
-// own up to kLocalLine bytes, and on the heap well beyond (a library may
-// round a capacity up into the room's margin). Lines that end within the
+// own up to kLocalLine bytes, and on the heap from one byte more. Lines that end within the
 // stream's buffer allocate nothing once the first line is read; a line
 // across the buffer's end goes through getline, and may.
 TEST(Felsorolo, LinesUpToTheRoomAllocateNothing)
@@ -612,7 +614,7 @@ TEST(Felsorolo, LinesUpToTheRoomAllocateNothing)
         return allocations;
     };
     std::size_t lines = 0;
-    for (const std::size_t n : {std::size_t{16}, std::size_t{100}, size_t{enor::kLocalLine}}) {
+    for (const std::size_t n : {std::size_t{16}, std::size_t{100}, std::size_t{enor::kLocalLine}}) {
         // Four buffers' worth, each of whole lines, lines of 0 at its end.
         const std::string line = " 5;" + std::string(n - 3, 'x') + "\n";
         std::string data;
@@ -627,7 +629,7 @@ TEST(Felsorolo, LinesUpToTheRoomAllocateNothing)
         const long made = allocated(data, lines);
         EXPECT_EQ(made, 0) << lines << " lines, of " << n << " bytes or 0";
     }
-    for (const std::size_t n : {2 * enor::kLocalLine, 3 * size}) {
+    for (const std::size_t n : {enor::kLocalLine + 1, 2 * enor::kLocalLine, 3 * size}) {
         std::string data = "1\n";
         while (data.size() < 4 * size)
             data += " 5;" + std::string(n - 3, 'x') + (data.size() % 3 ? "\n" : "\r\n");
@@ -682,6 +684,54 @@ TEST(Felsorolo, ReadsNothingPastTheBuffer)
                 EXPECT_EQ(got, Model(data)) << "a line of " << line.size() << " bytes " << back
                                             << " bytes before the end" << (eol[0] == '\r' ? ", CR LF" : "");
             }
+}
+
+// Each way's lines at the very start of the stream's buffer, the first
+// line of the file and the first after a refill, with a page that cannot
+// be read right before the buffer: no way may read before the bytes the
+// stream holds.
+TEST(Felsorolo, ReadsNothingBeforeTheBuffer)
+{
+    const std::size_t n = 4096;
+    const support::TempFile file("kuszob-enor-guard-before");
+    const std::string path = file.path.string();
+    std::vector<char> probe(n);
+    const std::size_t filled = Filled(probe.data(), n);
+    ASSERT_GT(filled, 64u) << "the stream does not read into a buffer handed to it";
+    Guarded memory(n);
+    ASSERT_TRUE(memory.Ok());
+    const std::string blanks(15, ' ');
+    for (const std::string& line : std::vector<std::string>{"5", "-5", "", "-1234567890", "12345678901", "5;x",
+                                                             " 7", " -1234567890", "     1234567890", "    -12345678",
+                                                             blanks + "7", blanks + blanks + "-5", "\t 42",
+                                                             " 1853398634  113532184", "-12\tstation 12, ok"})
+        for (const char* eol : {"\n", "\r\n"}) {
+            std::string data = line + eol;
+            while (data.size() + 3 < filled)
+                data += "-7\n";
+            data += std::string(filled - data.size() - 1, ' ') + "\n" + line + eol + "-6" + eol;
+            ASSERT_EQ(data.find(line, filled), filled);
+            ASSERT_TRUE(support::WriteFile(path, data));
+            Placed t;
+            t.Buffer(memory.Begin(), n);
+            t.Nyit(path);
+            V got;
+            for (t.First(); !t.End(); t.Next())
+                got.push_back(t.Current());
+            t.Zar();
+            EXPECT_EQ(got, Model(data)) << "a line of " << line.size() << " bytes" << (eol[0] == '\r' ? ", CR LF" : "");
+        }
+}
+
+// Lines on both sides of the room's real bound, kLocalLine bytes: the
+// string of one more byte does not fit the room, and a room that took it
+// would overflow, which AddressSanitizer sees.
+TEST(Felsorolo, LinesAroundTheRoomsBound)
+{
+    std::string data = "-9\n";
+    for (std::size_t n = enor::kLocalLine - 2; n <= enor::kLocalLine + 18; ++n)
+        data += std::to_string(n) + std::string(n - 4, ' ') + "\n";
+    EXPECT_EQ(ElementsOf(data), Model(data));
 }
 
 } // namespace

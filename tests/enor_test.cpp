@@ -614,7 +614,10 @@ TEST(Felsorolo, LinesUpToTheRoomAllocateNothing)
         return allocations;
     };
     std::size_t lines = 0;
-    for (const std::size_t n : {std::size_t{16}, std::size_t{100}, std::size_t{enor::kLocalLine}}) {
+    // libc++'s buffer holds 4096 bytes, and each refill 4 fewer, so that a
+    // line of the room's bound could end within none: there, lines of half
+    // a buffer.
+    for (const std::size_t n : {std::size_t{16}, std::size_t{100}, std::min(enor::kLocalLine, size / 2)}) {
         // Four buffers' worth, each of whole lines, lines of 0 at its end.
         const std::string line = " 5;" + std::string(n - 3, 'x') + "\n";
         std::string data;

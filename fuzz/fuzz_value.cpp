@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Every input is one line: the conversion must agree with the oracle, also
 // when it reads the line's bytes from elsewhere, where a line feed and not a
-// NUL follows them, as in the stream's buffer; and so must the fast way,
+// NUL follows them, as in the stream's buffer, and a word at a time; and so
+// must the fast way,
 // wherever it takes the line, which must then end at its line feed, or
 // reads the number of a longer one.
 #include "enor.h"
@@ -23,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A line in a file holds no line feed; one here would end it early.
     if (sor.find('\n') != std::string::npos)
         return 0;
+    if (enor::LineValue(ahead.data(), ahead.data() + sor.size()) != want)
+        std::abort(); // a line's number, a word at a time
     if (const enor::Taken t = enor::ShortLine(ahead.data()); t.next) {
         if (t.next != ahead.data() + sor.size() + 1 || t.value != want)
             std::abort();

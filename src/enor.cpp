@@ -71,6 +71,40 @@ enor::Taken enor::WideLine(char* const p, char* const lf)
     return TakeLine(lf, TakeNumber(p, unsigned{kWord} + FirstFlagged(NonBlanks(Load8(p + kWord)))));
 }
 
+std::int32_t enor::LineValue(char* const p, char* const lf)
+{
+    // Blanks first, as right-aligned columns have them; lf is not one.
+    char* q = p;
+    std::uint64_t other;
+    while ((other = NonBlanks(Load8(q))) == 0)
+        q += kWord;
+    char* start = q + FirstFlagged(other);
+    if (static_cast<unsigned char>(*start) - 9u <= 4u && *start != '\n') {
+        // Other white space: every kind, up to lf.
+        q = start;
+        while ((other = ~WhiteSpace(Load8(q)) & kTopBits) == 0 && q + kWord <= lf)
+            q += kWord;
+        start = std::min(q + FirstFlagged(other), lf);
+    }
+    const char c = *start;
+    const bool neg = c == '-';
+    char* d = start + (neg || c == '+');
+    if (*d == '0') {
+        std::uint64_t zeros;
+        while ((zeros = ZeroBytes(Load8(d) ^ Repeat('0'))) == kTopBits)
+            d += kWord;
+        d += BeforeFlag(~zeros & kTopBits);
+    }
+    // More than ten digits after the zeros saturate; tested with no branch
+    // on whether there are ten, which nine and ten digits, half and half,
+    // would defeat.
+    std::uint64_t v;
+    const unsigned count = CountDigits(d, v);
+    const bool eleventh = IsDigit(d[10]);
+    const bool more = (count == 10) & eleventh;
+    return Saturate(more ? std::uint64_t{1} << 32 : v, neg);
+}
+
 namespace {
 
 // Whether a read that fails shows in the stream's state. libstdc++'s file
@@ -128,22 +162,12 @@ struct InRoom {
 
 using Sor = std::basic_string<char, std::char_traits<char>, InRoom<char>>;
 
-// The value of the line at p whose line feed lf lies a word or more before
-// e, the buffer's end: its blanks a word at a time, then its number as the
-// fast way reads it, which reads at most to lf + 7. Anything else (other
-// white space first, more than ten digits) goes the general way.
+// The value of the line at p whose line feed is lf, in a buffer that ends
+// at e: a word at a time where the buffer holds what that reads after lf.
 std::int32_t BufferedValue(char* const p, char* const lf, char* const e)
 {
-    if (e - lf >= enor::kWord) {
-        using namespace enor;
-        char* q = p;
-        std::uint64_t other;
-        while ((other = NonBlanks(Load8(q))) == 0) // lf is not a blank
-            q += kWord;
-        const Number number = TakeNumber(q, FirstFlagged(other));
-        if (number.after != nullptr && !IsDigit(*number.after))
-            return number.value;
-    }
+    if (e - lf >= enor::kDigitReach)
+        return enor::LineValue(p, lf);
     return enor::GeneralValue(p, static_cast<std::size_t>(lf - p));
 }
 

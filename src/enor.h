@@ -58,9 +58,11 @@ public:
 //                     line feed is buffered, from the buffer, its string
 //                     in room of the fetch's own up to kLocalLine bytes,
 //                     its number as ShortLine read it when the line is
-//                     only longer, else by BufferedValue, a word at a
-//                     time; else through std::getline; GeneralValue, the
-//                     general way, reads any other number; at the end,
+//                     only longer, else by LineValue, a word at a time
+//                     (white space of every kind, zeros first, up to
+//                     sixteen digits), or by GeneralValue, the byte loop,
+//                     where the buffer ends too soon after it; else
+//                     through std::getline and GeneralValue; at the end,
 //                     the stream's state, or errno, tells an error
 //
 // bench/README.md has the figures behind each choice.
@@ -143,6 +145,28 @@ inline std::uint64_t NonDigits(std::uint64_t w)
     return ((w + Repeat(0x80 - ':')) | (w - Repeat('0'))) & kTopBits;
 }
 
+// The top bit of each byte of w that is zero, and only there: its low seven
+// bits plus 0x7F carry into its top bit when any is set, and never out of
+// the byte; its own top bit is or-ed in.
+inline std::uint64_t ZeroBytes(std::uint64_t w)
+{
+    constexpr std::uint64_t kLow = Repeat(0x7F);
+    return ~(((w & kLow) + kLow) | w) & kTopBits;
+}
+
+// The top bit of each byte of w that atoi skips as white space, and only
+// there: a blank, or a tab, line feed, vertical tab, form feed or CR (9 to
+// 13). The range test of the Bit Twiddling Hacks (hasbetween), on the low
+// seven bits: 141 minus a byte keeps its top bit below 14, the byte plus
+// 119 gains it from 9 on, and neither carries out of the byte; a byte of
+// 0x80 or more is none.
+inline std::uint64_t WhiteSpace(std::uint64_t w)
+{
+    const std::uint64_t low = w & Repeat(0x7F);
+    const std::uint64_t controls = (Repeat(127 + 14) - low) & ~w & (low + Repeat(127 - 8));
+    return (ZeroBytes(w ^ Repeat(' ')) | controls) & kTopBits;
+}
+
 // Which byte of flags (0 to 7) holds its first flag, in a word in which only
 // top bits are set; 0 when none is. The lowest set bit, moved to the
 // bottom of its byte k, times a word whose byte i holds 7 - i puts k in the
@@ -151,6 +175,12 @@ inline unsigned FirstFlagged(std::uint64_t flags)
 {
     const std::uint64_t first = (flags & (0 - flags)) >> 7;
     return static_cast<unsigned>((first * 0x0001020304050607u) >> 56);
+}
+
+// How many bytes (0 to 8) come before the first flag: 8 when none is.
+inline unsigned BeforeFlag(std::uint64_t flags)
+{
+    return flags != 0 ? FirstFlagged(flags) : unsigned{kWord};
 }
 
 // The number that the digit values in the bytes of w spell, 0 to 9 each,
@@ -182,6 +212,19 @@ inline std::uint64_t FirstDigits(std::uint64_t w, unsigned m)
     const unsigned half = 32 - 4 * m;
     return EightDigitValues((w - Repeat('0')) << half << half);
 }
+
+// How many bytes from a line's line feed on LineValue may read: the digits
+// start at most there, and CountDigits reads eleven bytes from them.
+constexpr std::ptrdiff_t kDigitReach = kWord + 3;
+
+// The value of the line at p whose line feed is lf, by atoi's rules, a word
+// at a time, whose buffer holds kDigitReach bytes from lf on: the general
+// way's for a line that ShortLine does not take. Each step stops at lf at
+// the latest: the white space at the word that holds it (lf counts as
+// white space, so the first byte that is not may lie beyond it), the zeros
+// before the digits at it, and the digits before it; more than ten digits
+// saturate. In enor.cpp, and used by it.
+std::int32_t LineValue(char* p, char* lf);
 
 // How many digits (0 to 10) start the bytes at d; sets value to theirs.
 inline unsigned CountDigits(const char* const d, std::uint64_t& value)

@@ -65,6 +65,12 @@ const std::size_t kReach = static_cast<std::size_t>(enor::kShortReach);
 bool ReadOnEachWay(const std::string& line, std::int32_t value)
 {
     EXPECT_EQ(GeneralValue(line), value) << "the general way";
+    // A line of a file holds no line feed: where a table's does, the word
+    // way of longer lines would end it there.
+    if (line.find('\n') == std::string::npos) {
+        std::string buffered = line + "\n" + std::string(enor::kDigitReach, '7');
+        EXPECT_EQ(enor::LineValue(buffered.data(), buffered.data() + line.size()), value) << "a word at a time";
+    }
     std::string ahead = line + "\n" + std::string(kReach, '7');
     const enor::Taken t = enor::ShortLine(ahead.data());
     if (t.next) {
@@ -309,6 +315,7 @@ TEST(Lines, EveryPairBeforeANumber)
         std::string ahead = line + "\n" + std::string(kReach, '7');
         const enor::Taken t = enor::ShortLine(ahead.data());
         const bool right = GeneralValue(line) == value &&
+                           enor::LineValue(ahead.data(), ahead.data() + line.size()) == value &&
                            (t.next != nullptr ? t.next - ahead.data() == static_cast<std::ptrdiff_t>(line.size() + 1) &&
                                                     t.value == value
                                               : t.value == 0 || t.value == value);

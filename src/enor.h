@@ -54,16 +54,17 @@ public:
 //       BlankFirst         any other that starts with a blank:
 //                          LineFeedNear, then NonBlanks (WideLine, in
 //                          enor.cpp, for 8 or more) and TakeNumber
-//     OtherLine       any other line, and the end (enor.cpp): one whose
-//                     line feed is buffered, from the buffer, its string
-//                     in room of the fetch's own up to kLocalLine bytes,
-//                     its number as ShortLine read it when the line is
-//                     only longer, else by LineValue, a word at a time
-//                     (white space of every kind, zeros first, up to
-//                     sixteen digits), or by GeneralValue, the byte loop,
-//                     where the buffer ends too soon after it; else
-//                     through std::getline and GeneralValue; at the end,
-//                     the stream's state, or errno, tells an error
+//     OtherLine       the general way (enor.cpp), for any other line and
+//                     the end. A line whose line feed is buffered is taken
+//                     from the buffer, its string in room of the fetch's
+//                     own up to kLocalLine bytes, its number as ShortLine
+//                     read it when the line is only longer, else by
+//                     LineValue, a word at a time (white space of every
+//                     kind, zeros first, more than ten digits saturated),
+//                     or by GeneralValue, the byte loop, where the buffer
+//                     ends too soon after it; any other goes through
+//                     std::getline and GeneralValue. At the end, the
+//                     stream's state, or errno, tells an error.
 //
 // bench/README.md has the figures behind each choice.
 
@@ -136,9 +137,10 @@ inline unsigned Digit(char c)
 
 // The top bit of each byte of w that is not a digit, and maybe of bytes
 // after the first such: adding 0x80 - ':' carries into the top bit of a
-// byte of ':' or more, subtracting '0' borrows into it below '0', and a
-// carry or borrow runs only toward later bytes. Only the first flag is
-// exact, and only it is used. The test of eight digits at once of
+// byte from ':' to 0xB9 (one above carries out of its byte, toward later
+// ones, and keeps its own top bit in the difference), subtracting '0'
+// borrows into it below '0', and a carry or borrow runs only toward later
+// bytes. Only the first flag is exact, and only it is used. The test of eight digits at once of
 // Lemire's fast_float (is_made_of_eight_digits_fast), kept as flags.
 inline std::uint64_t NonDigits(std::uint64_t w)
 {
@@ -263,15 +265,17 @@ inline std::int32_t Saturate(std::uint64_t v, bool neg)
 // A line that ShortLine took: the byte after its line feed, and its value;
 // next is null when it did not take the line. A line that it does not take
 // as it is longer, but whose number it read, has that number's value, for
-// the general way to take when it is not 0, and no line feed in its first
+// OtherLine to keep when it is not 0, and no line feed in its first
 // kLineFeedWindow bytes; any other has the value 0.
 struct Taken {
     char* next;
     std::int32_t value;
 };
 
-// A line's number: the byte after its digits, and its value; after is
-// null when the general way must read it.
+// A line's number: the byte after the digits read, and their value; after
+// is null when OtherLine must read the line. After ten digits, after may
+// point at an eleventh, and the value is not the line's: TakeLine then does
+// not take it.
 struct Number {
     char* after;
     std::int32_t value;
@@ -281,8 +285,8 @@ struct Number {
 inline Number TakeNumber(char* const p, const unsigned blanks)
 {
     const char c = p[blanks];
-    // Left to the general way: a control byte or NUL after the blanks (atoi
-    // skips tabs and the like, and none of the rest is a number anyway).
+    // Left to OtherLine: a control byte or NUL after the blanks (atoi skips
+    // tabs and the like, and none of the rest is a number anyway).
     if (static_cast<unsigned char>(c) <= ' ' && c != '\n')
         return {nullptr, 0};
     const bool neg = c == '-';
@@ -330,9 +334,11 @@ inline char* LineFeedNear(char* const p)
     return LineFeedInSecond(p);
 }
 
-// Builds the line taken whose line feed is lf (null: none near), and whose
-// number is taken; more than ten digits are left to the general way, which
-// saturates them or skips their leading zeros. No line feed lies before the
+// The line taken, when its line feed lf is near (not null) and its number
+// was read, no eleventh digit after it; else none, with the number's value
+// when its line feed lies further on, for OtherLine to keep. More than ten
+// digits are left to OtherLine, which saturates them or skips their
+// leading zeros. No line feed lies before the
 // byte after the digits, as all before it are blanks, a sign or digits.
 // That byte is d[10] at the farthest, for digits at d: within reach, as d
 // lies at most eight bytes in where no line feed is near (BlankFirst), and
@@ -361,8 +367,10 @@ inline char* LineFeedAfter(char* const after)
 }
 
 // ShortLine's way for a line that starts with eight blanks or more, as
-// printf writes a small number right-aligned to a width of 11. Out of
-// line, so that the usual way stays small enough to be inlined.
+// printf writes a small number right-aligned to a width of 11: the line,
+// when its line feed lf is near, with its number read after the blanks of
+// its second word. Out of line, so that the usual way stays small enough
+// to be inlined.
 Taken WideLine(char* p, char* lf);
 
 // RightAligned's reading of a line whose digits end at end, which is its
@@ -400,11 +408,14 @@ inline Taken RightAlignedEndingAt(char* const p, char* const end, const unsigned
 
 // ShortLine's way for a line that starts with a blank and holds blanks, an
 // optional minus and eight to ten digits that end the line, in its second
-// word: what printf writes right-aligned to a width of 9 to 15, with LF or
-// CR LF. Such a file mixes the blanks' count by each number's sign and
-// size, so the line is read back from its end, which the second word's
-// first non-digit is: the next line's start waits on that search alone,
-// and no branch depends on the blanks. It reads the line's first two words.
+// word: what printf writes right-aligned to a width of 9 to 15 with LF, or
+// 9 to 14 with CR LF. Such a file mixes the blanks' count by each number's
+// sign and size, so the line is read back from its end, which the second
+// word's first non-digit is: the next line's start waits on that search
+// alone, and no branch depends on the blanks. It reads the line's first two
+// words. A line that ends before its second word has that word in the next
+// line; its own line feed then lies before the last eight digits, where
+// only blanks, a minus and two digits pass, and the line is not taken.
 inline Taken RightAligned(char* const p)
 {
     static_assert(2 * kWord <= kShortReach, "RightAligned reads within reach");
@@ -419,7 +430,7 @@ inline Taken RightAligned(char* const p)
     if (*end == '\r' && at <= 6 && end[1] == '\n')
         return RightAlignedEndingAt<1>(p, end, at);
     // A longer line whose number ends there, as the first of right-aligned
-    // columns does: its value, for the general way. No line feed lies in
+    // columns does: its value, for OtherLine to keep. No line feed lies in
     // its second word, nor before end, where all is blanks, a minus and
     // digits when the value is read. A second word of digits alone (at 0)
     // gives no value there, as the eight bytes before end hold the blank.
@@ -454,8 +465,9 @@ inline Taken ShortLine(char* const p)
         const Number number = TakeNumber(p, 0);
         if (number.after == nullptr)
             return {nullptr, 0};
-        // Else no line feed lies before the third byte after the digits;
-        // when that is past the first word, only the second is searched.
+        // Else no line feed lies up to the third byte after the digits;
+        // when that byte is the first word's last or beyond, the first word
+        // holds none, and only the second is searched.
         char* const lf = LineFeedAfter(number.after);
         return TakeLine(lf                               ? lf
                         : number.after + 3 >= p + kWord ? LineFeedInSecond(p)
@@ -493,8 +505,10 @@ struct GetArea : std::streambuf {
 };
 
 // The value of the line of size bytes at line, which a NUL or its line feed
-// follows, by atoi's rules, saturated to the 32-bit range: the general way,
-// for the lines that ShortLine does not take. The blanks are skipped up to
+// follows, by atoi's rules, saturated to the 32-bit range, a byte at a
+// time: for a line that crosses the buffer's end, or whose buffer ends too
+// soon after it for LineValue; the plainest reading, which every way's
+// tests hold to the independent model too. The blanks are skipped up to
 // the line's end, as a line of blanks ends in its line feed, itself white
 // space; past them, the digits stop on the byte after the line, a
 // non-digit, with no test for the end.
@@ -558,11 +572,12 @@ inline void Felsorolo::Read()
     char* const e = GetArea::End(b);
     const Taken t = e - p >= kShortReach ? ShortLine(p) : Taken{nullptr, 0};
     if (char* const next = t.next) {
-        // Each fetch holds its line in a string of its own. A fixed copy
-        // of the longest such line, cut to this one, costs less than a
-        // copy of its own length, and never allocates where a string
-        // holds that many bytes in itself. Elsewhere (32-bit libc++)
-        // the copy is the line's own, which allocates past 10 bytes.
+        // Each fetch holds its line in a string of its own, as the given
+        // design has it, though nothing reads it. A fixed copy of the
+        // longest such line, cut to this one, costs less than a copy of
+        // its own length, and never allocates where a string holds that
+        // many bytes in itself. Elsewhere (32-bit libc++) the copy is the
+        // line's own, which allocates past 10 bytes.
         const auto n = static_cast<std::size_t>(next - 1 - p);
         std::string sor(p, kShortLineInPlace ? kShortLine : n);
         if (kShortLineInPlace)

@@ -66,7 +66,7 @@ public:
 //                     std::getline and GeneralValue. At the end, the
 //                     stream's state, or errno, tells an error.
 //
-// bench/README.md has the figures behind each choice.
+// bench/README.md and bench/runs/ have the figures behind each choice.
 
 namespace enor {
 
@@ -255,7 +255,7 @@ inline unsigned CountDigits(const char* const d, std::uint64_t& value)
 
 // The magnitude v with its sign, as the nearest 32-bit value. The sign is
 // a product, as g++ made a choice between v and -v a branch on the sign
-// (bench/README.md).
+// (bench/README.md, Tried and dropped).
 inline std::int32_t Saturate(std::uint64_t v, bool neg)
 {
     v = std::min<std::uint64_t>(v, std::uint64_t{INT32_MAX} + neg);
@@ -481,7 +481,7 @@ inline Taken ShortLine(char* const p)
 
 // Cuts sor to its first n bytes, n at most its size, by each library's
 // cheapest call: libc++ keeps its erase out of line, and libstdc++'s resize
-// keeps a way to grow (bench/README.md).
+// keeps a way to grow (bench/runs/before-2027-01-02.md).
 inline void Cut(std::string& sor, std::size_t n)
 {
 #ifdef _LIBCPP_VERSION
@@ -540,7 +540,8 @@ inline std::int32_t GeneralValue(const std::string& sor)
 } // namespace enor
 
 // The operations that run once per element are defined here, inline, so
-// that the driver's loop compiles into one piece (bench/README.md).
+// that the driver's loop compiles into one piece (bench/README.md, Tried
+// and dropped).
 
 inline void Felsorolo::First()
 {

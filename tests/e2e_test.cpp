@@ -446,29 +446,11 @@ enum class How {
     moved,          // no read fails; the file is renamed away as soon as it is opened
 };
 
-// The shim's settings for how.
-std::string Shim(How how)
-{
-    switch (how) {
-    case How::error:
-        return "";
-    case How::interrupted:
-        return " KUSZOB_READ_ERRNO=EINTR";
-    case How::again:
-        return " KUSZOB_READ_ERRNO=EAGAIN";
-    case How::errors:
-        return " KUSZOB_READ_FAILS_AS=errors";
-    case How::error_then_end:
-        return " KUSZOB_READ_FAILS_AS=error_then_end";
-    case How::end:
-        return " KUSZOB_READ_FAILS_AS=end";
-    case How::grow:
-        return " KUSZOB_READ_FAILS_AS=grow";
-    case How::moved:
-        return " KUSZOB_READ_FAILS_AS=moved";
-    }
-    return "";
-}
+// The shim's settings for each How, in its order.
+const char* const kShim[] = {"", " KUSZOB_READ_ERRNO=EINTR", " KUSZOB_READ_ERRNO=EAGAIN",
+                             " KUSZOB_READ_FAILS_AS=errors", " KUSZOB_READ_FAILS_AS=error_then_end",
+                             " KUSZOB_READ_FAILS_AS=end", " KUSZOB_READ_FAILS_AS=grow", " KUSZOB_READ_FAILS_AS=moved"};
+static_assert(sizeof kShim / sizeof *kShim == static_cast<std::size_t>(How::moved) + 1, "a setting for each How");
 
 // What an interrupted read gives: libstdc++'s stream retries it and reads
 // on; libc++'s stdio hands back a short read, which may have cut a line, and
@@ -519,7 +501,7 @@ TEST_P(ReadErrors, AreABadFile)
     }
     // The sanitizers' runtime wants to come first; here it need not.
     ExpectPrints(RunCase(run, kPreload + "'" FAILREAD "' KUSZOB_FAILING_READ=" + std::to_string(c.failing.read) +
-                                  Shim(c.how) + " ASAN_OPTIONS=verify_asan_link_order=0"),
+                                  kShim[static_cast<int>(c.how)] + " ASAN_OPTIONS=verify_asan_link_order=0"),
                  c.want);
 }
 

@@ -648,6 +648,34 @@ TEST(Felsorolo, LinesUpToTheRoomAllocateNothing)
     }
 }
 
+// A stream's buffer of 4096 bytes between pages that cannot be read, and
+// how many of them one read fills, for a file of the test's own.
+struct GuardedBuffer {
+    static constexpr std::size_t n = 4096;
+    support::TempFile file{"kuszob-enor-guard"};
+    std::string path = file.path.string();
+    std::size_t filled = [] {
+        std::vector<char> probe(n);
+        return Filled(probe.data(), n);
+    }();
+    Guarded memory{n};
+
+    // The elements of data, read through a stream whose buffer starts at
+    // buffer, within the memory.
+    V Elements(char* buffer, const std::string& data) const
+    {
+        EXPECT_TRUE(support::WriteFile(path, data));
+        Placed t;
+        t.Buffer(buffer, n);
+        t.Nyit(path);
+        V got;
+        for (t.First(); !t.End(); t.Next())
+            got.push_back(t.Current());
+        t.Zar();
+        return got;
+    }
+};
+
 // Lines whose start falls at every offset from beyond the fast way's reach
 // before the end of a full buffer to its end, with the buffer filled to its
 // last byte by a real read and followed by a page that cannot be read:
@@ -657,17 +685,13 @@ TEST(Felsorolo, LinesUpToTheRoomAllocateNothing)
 // word at a time where a word lies after their line feed.
 TEST(Felsorolo, ReadsNothingPastTheBuffer)
 {
-    const std::size_t n = 4096;
-    const support::TempFile file("kuszob-enor-guard");
-    const std::string path = file.path.string();
-    std::vector<char> probe(n);
-    const std::size_t filled = Filled(probe.data(), n);
+    const GuardedBuffer g;
+    const std::size_t filled = g.filled;
     ASSERT_GT(filled, 64u) << "the stream does not read into a buffer handed to it";
-    Guarded memory(n);
-    ASSERT_TRUE(memory.Ok());
+    ASSERT_TRUE(g.memory.Ok());
     // A full read ends at the guard; the bytes of the buffer that no read
     // fills (libstdc++ keeps one) lie on it.
-    char* const buffer = memory.End() - filled;
+    char* const buffer = g.memory.End() - filled;
     const std::string blanks(15, ' ');
     for (const std::string& line : std::vector<std::string>{"5", "-5", "", "-1234567890", "123456789", "-12", " 7",
                                                              "12345678901", "5;x", "  +123456789",
@@ -683,16 +707,9 @@ TEST(Felsorolo, ReadsNothingPastTheBuffer)
                 data += line + eol + "-6" + eol;
                 while (data.size() < 2 * filled + 40)
                     data += "-9" + std::string(eol);
-                ASSERT_TRUE(support::WriteFile(path, data));
-                Placed t;
-                t.Buffer(buffer, n);
-                t.Nyit(path);
-                V got;
-                for (t.First(); !t.End(); t.Next())
-                    got.push_back(t.Current());
-                t.Zar();
-                EXPECT_EQ(got, Model(data)) << "a line of " << line.size() << " bytes " << back
-                                            << " bytes before the end" << (eol[0] == '\r' ? ", CR LF" : "");
+                EXPECT_EQ(g.Elements(buffer, data), Model(data))
+                    << "a line of " << line.size() << " bytes " << back << " bytes before the end"
+                    << (eol[0] == '\r' ? ", CR LF" : "");
             }
 }
 
@@ -702,14 +719,10 @@ TEST(Felsorolo, ReadsNothingPastTheBuffer)
 // stream holds.
 TEST(Felsorolo, ReadsNothingBeforeTheBuffer)
 {
-    const std::size_t n = 4096;
-    const support::TempFile file("kuszob-enor-guard-before");
-    const std::string path = file.path.string();
-    std::vector<char> probe(n);
-    const std::size_t filled = Filled(probe.data(), n);
+    const GuardedBuffer g;
+    const std::size_t filled = g.filled;
     ASSERT_GT(filled, 64u) << "the stream does not read into a buffer handed to it";
-    Guarded memory(n);
-    ASSERT_TRUE(memory.Ok());
+    ASSERT_TRUE(g.memory.Ok());
     const std::string blanks(15, ' ');
     for (const std::string& line : std::vector<std::string>{"5", "-5", "", "-1234567890", "12345678901", "5;x",
                                                              " 7", " -1234567890", "     1234567890", "    -12345678",
@@ -721,15 +734,8 @@ TEST(Felsorolo, ReadsNothingBeforeTheBuffer)
                 data += "-7\n";
             data += std::string(filled - data.size() - 1, ' ') + "\n" + line + eol + "-6" + eol;
             ASSERT_EQ(data.find(line, filled), filled);
-            ASSERT_TRUE(support::WriteFile(path, data));
-            Placed t;
-            t.Buffer(memory.Begin(), n);
-            t.Nyit(path);
-            V got;
-            for (t.First(); !t.End(); t.Next())
-                got.push_back(t.Current());
-            t.Zar();
-            EXPECT_EQ(got, Model(data)) << "a line of " << line.size() << " bytes" << (eol[0] == '\r' ? ", CR LF" : "");
+            EXPECT_EQ(g.Elements(g.memory.Begin(), data), Model(data))
+                << "a line of " << line.size() << " bytes" << (eol[0] == '\r' ? ", CR LF" : "");
         }
 }
 

@@ -90,10 +90,9 @@ std::int32_t enor::LineValue(char* const p, char* const lf)
     const bool neg = c == '-';
     char* d = start + (neg || c == '+');
     if (*d == '0') {
-        std::uint64_t zeros;
-        while ((zeros = ZeroBytes(Load8(d) ^ Repeat('0'))) == kTopBits)
+        while ((other = NonZeros(Load8(d) ^ Repeat('0'))) == 0) // lf is no zero
             d += kWord;
-        d += BeforeFlag(~zeros & kTopBits);
+        d += FirstFlagged(other);
     }
     // More than ten digits after the zeros saturate; tested with no branch
     // on whether there are ten, which nine and ten digits, half and half,

@@ -140,20 +140,27 @@ inline unsigned Digit(char c)
 // byte from ':' to 0xB9 (one above carries out of its byte, toward later
 // ones, and keeps its own top bit in the difference), subtracting '0'
 // borrows into it below '0', and a carry or borrow runs only toward later
-// bytes. Only the first flag is exact, and only it is used. The test of eight digits at once of
-// Lemire's fast_float (is_made_of_eight_digits_fast), kept as flags.
+// bytes. Only the first flag is exact, and only it is used. The test of
+// eight digits at once of Lemire's fast_float
+// (is_made_of_eight_digits_fast), kept as flags.
 inline std::uint64_t NonDigits(std::uint64_t w)
 {
     return ((w + Repeat(0x80 - ':')) | (w - Repeat('0'))) & kTopBits;
 }
 
-// The top bit of each byte of w that is zero, and only there: its low seven
-// bits plus 0x7F carry into its top bit when any is set, and never out of
-// the byte; its own top bit is or-ed in.
-inline std::uint64_t ZeroBytes(std::uint64_t w)
+// The top bit of each byte of w that is not zero, and only there: its low
+// seven bits plus 0x7F carry into its top bit when any is set, and never
+// out of the byte; its own top bit is or-ed in.
+inline std::uint64_t NonZeros(std::uint64_t w)
 {
     constexpr std::uint64_t kLow = Repeat(0x7F);
-    return ~(((w & kLow) + kLow) | w) & kTopBits;
+    return (((w & kLow) + kLow) | w) & kTopBits;
+}
+
+// The top bit of each byte of w that is not a blank, and only there.
+inline std::uint64_t NonBlanks(std::uint64_t w)
+{
+    return NonZeros(w ^ Repeat(' '));
 }
 
 // The top bit of each byte of w that atoi skips as white space, and only
@@ -166,7 +173,7 @@ inline std::uint64_t WhiteSpace(std::uint64_t w)
 {
     const std::uint64_t low = w & Repeat(0x7F);
     const std::uint64_t controls = (Repeat(127 + 14) - low) & ~w & (low + Repeat(127 - 8));
-    return (ZeroBytes(w ^ Repeat(' ')) | controls) & kTopBits;
+    return (~NonBlanks(w) | controls) & kTopBits;
 }
 
 // Which byte of flags (0 to 7) holds its first flag, in a word in which only
@@ -177,12 +184,6 @@ inline unsigned FirstFlagged(std::uint64_t flags)
 {
     const std::uint64_t first = (flags & (0 - flags)) >> 7;
     return static_cast<unsigned>((first * 0x0001020304050607u) >> 56);
-}
-
-// How many bytes (0 to 8) come before the first flag: 8 when none is.
-inline unsigned BeforeFlag(std::uint64_t flags)
-{
-    return flags != 0 ? FirstFlagged(flags) : unsigned{kWord};
 }
 
 // The number that the digit values in the bytes of w spell, 0 to 9 each,
@@ -295,16 +296,6 @@ inline Number TakeNumber(char* const p, const unsigned blanks)
     return {d + CountDigits(d, v), Saturate(v, neg)};
 }
 
-// The top bit of each byte of w that is not a blank, and only there: the
-// low seven bits of a byte xor ' ', plus 0x7F, carry into its top bit when
-// any is set, and never out of the byte; the byte's own top bit is or-ed in.
-inline std::uint64_t NonBlanks(std::uint64_t w)
-{
-    const std::uint64_t zero_at_blanks = w ^ Repeat(' ');
-    constexpr std::uint64_t kLow = Repeat(0x7F);
-    return (((zero_at_blanks & kLow) + kLow) | zero_at_blanks) & kTopBits;
-}
-
 // The top bit of the first byte of w that is a line feed, and of none
 // before it; zero when none is: the classic test for a zero byte, on w xor
 // line feeds. A borrow runs only toward later bytes, so bytes after that
@@ -338,8 +329,8 @@ inline char* LineFeedNear(char* const p)
 // was read, no eleventh digit after it; else none, with the number's value
 // when its line feed lies further on, for OtherLine to keep. More than ten
 // digits are left to OtherLine, which saturates them or skips their
-// leading zeros. No line feed lies before the
-// byte after the digits, as all before it are blanks, a sign or digits.
+// leading zeros. No line feed lies before the byte after the digits, as
+// all before it are blanks, a sign or digits.
 // That byte is d[10] at the farthest, for digits at d: within reach, as d
 // lies at most eight bytes in where no line feed is near (BlankFirst), and
 // before a near line feed otherwise (WideLine).

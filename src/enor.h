@@ -49,8 +49,9 @@ public:
 //       TakeLine           the line, when no digit follows its number, or
 //                          its number, when its line feed lies further on
 //       RightAligned       a line that starts with a blank and ends in
-//                          eight to ten digits: read back from its end
-//                          (RightAlignedEndingAt)
+//                          digits in its second word: read back from its
+//                          end (RightAlignedEndingAt, and FewDigitsEndingAt
+//                          for fewer than eight)
 //       BlankFirst         any other that starts with a blank:
 //                          LineFeedNear, then NonBlanks (WideLine, in
 //                          enor.cpp, for 8 or more) and TakeNumber
@@ -364,19 +365,53 @@ inline char* LineFeedAfter(char* const after)
 // to be inlined.
 Taken WideLine(char* p, char* lf);
 
+// The top bit of each byte of w that is a digit, and only there: the range
+// test of WhiteSpace, for '0' to '9'.
+inline std::uint64_t DigitBytes(std::uint64_t w)
+{
+    const std::uint64_t low = w & Repeat(0x7F);
+    return (Repeat(0x80 + '9') - low) & ~w & (low + Repeat(0x80 - '0')) & kTopBits;
+}
+
+// RightAlignedEndingAt's reading of a line with fewer than eight digits,
+// last8 the eight bytes before its end, next the byte after its line: the
+// line, when last8 holds blanks, an optional minus and then digits, and
+// all of the line before last8 (its at first bytes) is blanks, as printf
+// writes a small number to a width of 9 to 15. By tests on the whole word,
+// as such a file mixes the numbers' sizes and signs.
+inline Taken FewDigitsEndingAt(char* const p, const std::uint64_t last8, const unsigned at, char* const next)
+{
+    const std::uint64_t digits = DigitBytes(last8);
+    const std::uint64_t run = (digits >> 7) * 0xFF;
+    // Where the digits start: the lowest bit of their run, which is a run
+    // to the word's top when adding it carries out of the word. Some byte
+    // of last8 is not a digit, so the one before the digits is in it.
+    const std::uint64_t start = run & (0 - run);
+    const std::uint64_t before = start >> 8;
+    const bool neg = (last8 & before * 0xFF) == before * '-';
+    const std::uint64_t others = NonBlanks(last8) & ~digits;
+    const std::uint64_t head = (Load8(p) ^ Repeat(' ')) << (32 - 4 * at) << (32 - 4 * at);
+    if (run == 0 || run + start != 0 || others != (neg ? before << 7 : 0) || head != 0)
+        return {nullptr, 0};
+    return {next, Saturate(EightDigitValues(last8 & run & Repeat(0x0F)), neg)};
+}
+
 // RightAligned's reading of a line whose digits end at end, which is its
 // line feed, or its CR when cr is 1 (or, for a longer line, whose value
 // alone is used, any other byte). at is end's byte in the second word; the
 // shift below runs only when the eight bytes before end are digits, which
 // the line's first byte, a blank, is not, so at is not 0 there. One copy
-// for each end, as a test of the CR on every line would cost the lines of
-// LF alone a few instructions.
+// for each end, so that the lines of LF alone test no CR after the one.
 template <int cr>
 inline Taken RightAlignedEndingAt(char* const p, char* const end, const unsigned at)
 {
     const std::uint64_t last8 = Load8(end - kWord);
-    if (NonDigits(last8) != 0)
-        return {nullptr, 0}; // fewer than eight digits
+    if (NonDigits(last8) != 0) {
+        // A line that ends in its first word is counted forward (BlankFirst).
+        if (FirstLineFeed(Load8(p)) != 0)
+            return {nullptr, 0};
+        return FewDigitsEndingAt(p, last8, at, end + cr + 1);
+    }
     // The bytes before the last eight, xor blanks, at the top of a word,
     // zeros below (a shift of less than 64 bits): a blank is 0 there, a
     // digit 0x10 to 0x19, a minus 0x0D.
@@ -398,36 +433,39 @@ inline Taken RightAlignedEndingAt(char* const p, char* const end, const unsigned
 }
 
 // ShortLine's way for a line that starts with a blank and holds blanks, an
-// optional minus and eight to ten digits that end the line, in its second
-// word: what printf writes right-aligned to a width of 9 to 15 with LF, or
-// 9 to 14 with CR LF. Such a file mixes the blanks' count by each number's
-// sign and size, so the line is read back from its end, which the second
-// word's first non-digit is: the next line's start waits on that search
-// alone, and no branch depends on the blanks. It reads the line's first two
-// words. A line that ends before its second word has that word in the next
-// line; its own line feed then lies before the last eight digits, where
-// only blanks, a minus and two digits pass, and the line is not taken.
+// optional minus and up to ten digits that end the line, its line feed in
+// its second word: what printf writes right-aligned to a width of 8 to 15
+// with LF, or 8 to 14 with CR LF. Such a file mixes the blanks' count by
+// each number's sign and size, so the line is read back from its end, which
+// its line feed (or the CR before it) is: the next line's start waits on
+// that search alone, and no branch depends on the blanks. It reads the
+// line's first two words. A line that ends before its second word has that
+// word in the next line; its own line feed then lies before the digits
+// that end there, where only blanks, a minus and two digits pass, and the
+// line is not taken.
 inline Taken RightAligned(char* const p)
 {
     static_assert(2 * kWord <= kShortReach, "RightAligned reads within reach");
+    static_assert(kWord + 7 == kShortLine, "a line whose line feed is in its second word is short");
     const std::uint64_t second = Load8(p + kWord);
+    if (const std::uint64_t lf = FirstLineFeed(second)) {
+        const unsigned at = FirstFlagged(lf);
+        char* const end = p + kWord + at;
+        if (end[-1] != '\r')
+            return RightAlignedEndingAt<0>(p, end, at);
+        if (at != 0) // else the CR is in the first word
+            return RightAlignedEndingAt<1>(p, end - 1, at - 1);
+        return {nullptr, 0};
+    }
+    // A longer line whose number ends in its second word, as the first of
+    // right-aligned columns does: its value, for OtherLine to keep. No line
+    // feed lies in its second word, nor before end, where all is blanks, a
+    // minus and digits when the value is read.
     const std::uint64_t other = NonDigits(second);
+    if (other == 0)
+        return {nullptr, 0}; // the digits run on
     const unsigned at = FirstFlagged(other);
-    char* const end = p + kWord + at;
-    if (*end == '\n')
-        return RightAlignedEndingAt<0>(p, end, at);
-    // With its CR, the line must still fit sor.
-    static_assert(kWord + 6 + 1 == kShortLine, "a CR at byte 6 of the second word ends a short line");
-    if (*end == '\r' && at <= 6 && end[1] == '\n')
-        return RightAlignedEndingAt<1>(p, end, at);
-    // A longer line whose number ends there, as the first of right-aligned
-    // columns does: its value, for OtherLine to keep. No line feed lies in
-    // its second word, nor before end, where all is blanks, a minus and
-    // digits when the value is read. A second word of digits alone (at 0)
-    // gives no value there, as the eight bytes before end hold the blank.
-    if (FirstLineFeed(second) == 0)
-        return {nullptr, RightAlignedEndingAt<0>(p, end, at).value};
-    return {nullptr, 0};
+    return {nullptr, RightAlignedEndingAt<0>(p, p + kWord + at, at).value};
 }
 
 // ShortLine's way for any other line that starts with a blank: its line

@@ -301,7 +301,8 @@ TEST(Lines, EveryByteAtEachEdge)
 // Every pair of byte values in the two places before a number of 7 to 10
 // digits, whose first digit is odd or even, at the line's start (a sign's
 // place and a first digit's) and after a blank (where a right-aligned line
-// is read back from its end), with LF and with CR LF. A fault that needs
+// is read back from its end), and before 1 to 6 digits after six blanks,
+// with LF and with CR LF. A fault that needs
 // two bytes with the right bits together hides from any sweep of one byte.
 // Each line must give atoi's value on the general way, on the fast way when
 // it takes the line or reads its number, and through a file. Written as a
@@ -324,25 +325,32 @@ TEST(Lines, EveryPairBeforeANumber)
                             std::to_string(GeneralValue(line)) + ", the fast way " +
                             (t.next != nullptr ? "takes it as " : "reads ") + std::to_string(t.value));
     };
-    for (const std::string front : {"", " "})
-        for (const std::string digits : {"1987654321", "2123456789"})
-            for (std::size_t n = 7; n <= 10; ++n)
-                for (const std::string end : {"", "\r"})
-                    for (int a = 0; a < 256; ++a)
-                        for (int b = 0; b < 256; ++b) {
-                            if (a == '\n' || b == '\n')
-                                continue;
-                            const std::string line =
-                                front + static_cast<char>(a) + static_cast<char>(b) + digits.substr(0, n) + end;
-                            const std::int32_t value = Atoi(line);
-                            check(line, value);
+    struct Place {
+        std::string front, digits;
+        std::size_t fewest, most;
+    };
+    // Six blanks first put a number of 1 to 6 digits where a right-aligned
+    // line of fewer than eight is read back from its end.
+    const Place places[] = {{"", "1987654321", 7, 10}, {"", "2123456789", 7, 10}, {" ", "1987654321", 7, 10},
+                            {" ", "2123456789", 7, 10}, {"      ", "1987654321", 1, 6}};
+    for (const Place& place : places)
+        for (std::size_t n = place.fewest; n <= place.most; ++n)
+            for (const std::string end : {"", "\r"})
+                for (int a = 0; a < 256; ++a)
+                    for (int b = 0; b < 256; ++b) {
+                        if (a == '\n' || b == '\n')
+                            continue;
+                        const std::string line = place.front + static_cast<char>(a) + static_cast<char>(b) +
+                                                 place.digits.substr(0, n) + end;
+                        const std::int32_t value = Atoi(line);
+                        check(line, value);
 #ifdef _WIN32
-                            if (a == 0x1A || b == 0x1A)
-                                continue; // Windows text ends there
+                        if (a == 0x1A || b == 0x1A)
+                            continue; // Windows text ends there
 #endif
-                            file += line + "\n";
-                            want.push_back(value);
-                        }
+                        file += line + "\n";
+                        want.push_back(value);
+                    }
     for (const std::string& w : wrong)
         ADD_FAILURE() << w;
     const V got = ElementsOf(file);

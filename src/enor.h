@@ -398,15 +398,18 @@ inline Taken FewDigitsEndingAt(char* const p, const std::uint64_t last8, const u
 
 // RightAligned's reading of a line whose digits end at end, which is its
 // line feed, or its CR when cr is 1 (or, for a longer line, whose value
-// alone is used, any other byte). at is end's byte in the second word; the
+// alone is used, any other byte; few is false there, and fewer than eight
+// digits give none). at is end's byte in the second word; the
 // shift below runs only when the eight bytes before end are digits, which
 // the line's first byte, a blank, is not, so at is not 0 there. One copy
 // for each end, so that the lines of LF alone test no CR after the one.
-template <int cr>
+template <int cr, bool few = true>
 inline Taken RightAlignedEndingAt(char* const p, char* const end, const unsigned at)
 {
     const std::uint64_t last8 = Load8(end - kWord);
     if (NonDigits(last8) != 0) {
+        if (!few)
+            return {nullptr, 0};
         // A line that ends in its first word is counted forward (BlankFirst).
         if (FirstLineFeed(Load8(p)) != 0)
             return {nullptr, 0};
@@ -457,15 +460,16 @@ inline Taken RightAligned(char* const p)
             return RightAlignedEndingAt<1>(p, end - 1, at - 1);
         return {nullptr, 0};
     }
-    // A longer line whose number ends in its second word, as the first of
-    // right-aligned columns does: its value, for OtherLine to keep. No line
-    // feed lies in its second word, nor before end, where all is blanks, a
-    // minus and digits when the value is read.
-    const std::uint64_t other = NonDigits(second);
-    if (other == 0)
-        return {nullptr, 0}; // the digits run on
-    const unsigned at = FirstFlagged(other);
-    return {nullptr, RightAlignedEndingAt<0>(p, p + kWord + at, at).value};
+    // A longer line whose eight digits or more end in its second word, as
+    // the first of right-aligned columns of 32-bit values does: its value,
+    // for OtherLine to keep. No line feed lies in its second word, nor
+    // before end, where all is blanks, a minus and digits when the value is
+    // read. A second word of digits alone (at 0) gives no value there, as
+    // the eight bytes before end hold the blank. Fewer digits are left to
+    // OtherLine: their test would branch on each line of right-aligned
+    // wide lines, some of whose second words start with a blank.
+    const unsigned at = FirstFlagged(NonDigits(second));
+    return {nullptr, RightAlignedEndingAt<0, false>(p, p + kWord + at, at).value};
 }
 
 // ShortLine's way for any other line that starts with a blank: its line

@@ -101,7 +101,9 @@ std::int32_t enor::LineValue(char* const p, char* const lf)
     const unsigned count = CountDigits(d, v);
     const bool eleventh = IsDigit(d[10]);
     const bool more = (count == 10) & eleventh;
-    return Saturate(more ? std::uint64_t{1} << 32 : v, neg);
+    // Past the range, chosen by arithmetic: g++ made the choice a branch,
+    // which files that mix long numbers and short ones defeat.
+    return Saturate(v | std::uint64_t{more} << 32, neg);
 }
 
 namespace {

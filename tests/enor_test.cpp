@@ -366,6 +366,27 @@ TEST(Lines, EveryPairBeforeANumber)
     }
 }
 
+// Lines that start with one to eight bytes of white space other than a
+// blank, as a column after a tab does, then a number and a tail that puts
+// the line feed on both sides of the fast way's two words: each through a
+// file, between lines of the fast way.
+TEST(Lines, WhiteSpaceBeforeANumber)
+{
+    std::vector<std::string> tails = {"", "\r", " 5", " 123456789"};
+    for (std::size_t n = 0; n <= 20; ++n)
+        tails.push_back(";" + std::string(n, 'x')); // line feeds on both sides of the two words' end
+    std::string file;
+    V want;
+    for (const std::string space : {"\t", "\v", "\f", "\r", " \t", "\t ", "\t\t\t\t\t\t\t", "\t\t\t\t\t\t\t\t"})
+        for (const std::string number : {"7", "-2147483648", "+123", "000001234", "99999999999", "-", "x5"})
+            for (const std::string& after : tails) {
+                const std::string line = space + number + after;
+                file += line + "\n12\n";
+                want.insert(want.end(), {Atoi(line), 12});
+            }
+    EXPECT_EQ(ElementsOf(file), want);
+}
+
 // ===== Which lines the fast way takes =====
 
 // Which lines the fast way takes: at most 15 bytes before the line feed,

@@ -410,8 +410,10 @@ inline Taken RightAlignedEndingAt(char* const p, char* const end, const unsigned
     if (NonDigits(last8) != 0) {
         if (!few)
             return {nullptr, 0};
-        // A line that ends in its first word is counted forward (BlankFirst).
-        if (FirstLineFeed(Load8(p)) != 0)
+        // A line that ends in its first word is counted forward (BlankFirst):
+        // when the next line is short too, its line feed is among these
+        // bytes, and any other FewDigitsEndingAt refuses.
+        if (FirstLineFeed(last8) != 0)
             return {nullptr, 0};
         return FewDigitsEndingAt(p, last8, at, end + cr + 1);
     }

@@ -164,17 +164,24 @@ inline std::uint64_t NonBlanks(std::uint64_t w)
     return NonZeros(w ^ Repeat(' '));
 }
 
-// The top bit of each byte of w that atoi skips as white space, and only
-// there: a blank, or a tab, line feed, vertical tab, form feed or CR (9 to
-// 13). The range test of the Bit Twiddling Hacks (hasbetween), on the low
-// seven bits: 141 minus a byte keeps its top bit below 14, the byte plus
-// 119 gains it from 9 on, and neither carries out of the byte; a byte of
-// 0x80 or more is none.
-inline std::uint64_t WhiteSpace(std::uint64_t w)
+// The top bit of each byte of w from lo to hi (below 0x80), and only there.
+// The range test of the Bit Twiddling Hacks (hasbetween), on the low seven
+// bits: 128 + hi minus a byte keeps its top bit up to hi, the byte plus
+// 128 - lo gains it from lo on, and neither carries out of the byte; a
+// byte of 0x80 or more is none.
+inline std::uint64_t BytesFromTo(std::uint64_t w, unsigned char lo, unsigned char hi)
 {
     const std::uint64_t low = w & Repeat(0x7F);
-    const std::uint64_t controls = (Repeat(127 + 14) - low) & ~w & (low + Repeat(127 - 8));
-    return (~NonBlanks(w) | controls) & kTopBits;
+    return (Repeat(static_cast<std::uint8_t>(128 + hi)) - low) & ~w &
+           (low + Repeat(static_cast<std::uint8_t>(128 - lo))) & kTopBits;
+}
+
+// The top bit of each byte of w that atoi skips as white space, and only
+// there: a blank, or a tab, line feed, vertical tab, form feed or CR (9 to
+// 13).
+inline std::uint64_t WhiteSpace(std::uint64_t w)
+{
+    return (~NonBlanks(w) & kTopBits) | BytesFromTo(w, '\t', '\r');
 }
 
 // Which byte of flags (0 to 7) holds its first flag, in a word in which only
@@ -365,23 +372,15 @@ inline char* LineFeedAfter(char* const after)
 // to be inlined.
 Taken WideLine(char* p, char* lf);
 
-// The top bit of each byte of w that is a digit, and only there: the range
-// test of WhiteSpace, for '0' to '9'.
-inline std::uint64_t DigitBytes(std::uint64_t w)
-{
-    const std::uint64_t low = w & Repeat(0x7F);
-    return (Repeat(0x80 + '9') - low) & ~w & (low + Repeat(0x80 - '0')) & kTopBits;
-}
-
 // RightAlignedEndingAt's reading of a line with fewer than eight digits,
 // last8 the eight bytes before its end, next the byte after its line: the
 // line, when last8 holds blanks, an optional minus and then digits, and
 // all of the line before last8 (its at first bytes) is blanks, as printf
-// writes a small number to a width of 9 to 15. By tests on the whole word,
+// writes a small number to a width of 8 to 15. By tests on the whole word,
 // as such a file mixes the numbers' sizes and signs.
 inline Taken FewDigitsEndingAt(char* const p, const std::uint64_t last8, const unsigned at, char* const next)
 {
-    const std::uint64_t digits = DigitBytes(last8);
+    const std::uint64_t digits = BytesFromTo(last8, '0', '9');
     const std::uint64_t run = (digits >> 7) * 0xFF;
     // Where the digits start: the lowest bit of their run, which is a run
     // to the word's top when adding it carries out of the word. Some byte
@@ -408,12 +407,10 @@ inline Taken RightAlignedEndingAt(char* const p, char* const end, const unsigned
 {
     const std::uint64_t last8 = Load8(end - kWord);
     if (NonDigits(last8) != 0) {
-        if (!few)
-            return {nullptr, 0};
         // A line that ends in its first word is counted forward (BlankFirst):
         // when the next line is short too, its line feed is among these
         // bytes, and any other FewDigitsEndingAt refuses.
-        if (FirstLineFeed(last8) != 0)
+        if (!few || FirstLineFeed(last8) != 0)
             return {nullptr, 0};
         return FewDigitsEndingAt(p, last8, at, end + cr + 1);
     }

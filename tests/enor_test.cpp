@@ -756,6 +756,7 @@ TEST(Felsorolo, ReadsNothingBeforeTheBuffer)
     for (const std::string& line : std::vector<std::string>{"5", "-5", "", "-1234567890", "12345678901", "5;x",
                                                              " 7", " -1234567890", "     1234567890", "    -12345678",
                                                              blanks + "7", blanks + blanks + "-5", "\t 42",
+                                                             "     123", "      -12", "         -1234567",
                                                              " 1853398634  113532184", "-12\tstation 12, ok"})
         for (const char* eol : {"\n", "\r\n"}) {
             std::string data = line + eol;

@@ -71,6 +71,21 @@ enor::Taken enor::WideLine(char* const p, char* const lf)
     return TakeLine(lf, TakeNumber(p, unsigned{kWord} + FirstFlagged(NonBlanks(Load8(p + kWord)))));
 }
 
+enor::Taken enor::WhiteFirst(char* const p)
+{
+    const std::uint64_t other = ~WhiteSpace(Load8(p)) & kTopBits;
+    if (other == 0)
+        return {nullptr, 0};
+    // The line feed is white space too: before the first byte that is not,
+    // it ends a line of white space alone. Else the number starts at most
+    // eight bytes in, as after BlankFirst's blanks.
+    char* const start = p + FirstFlagged(other);
+    char* const lf = LineFeedNear(p);
+    if (lf != nullptr && lf < start)
+        return {lf + 1, 0};
+    return TakeLine(lf, TakeNumber(p, static_cast<unsigned>(start - p)));
+}
+
 std::int32_t enor::LineValue(char* const p, char* const lf)
 {
     // Blanks first, as right-aligned columns have them; lf is not one.

@@ -55,6 +55,10 @@ public:
 //       BlankFirst         any other that starts with a blank:
 //                          LineFeedNear, then NonBlanks (WideLine, in
 //                          enor.cpp, for 8 or more) and TakeNumber
+//       WhiteFirst         (enor.cpp) a line that TakeNumber refuses for a
+//                          control byte, most often a tab, first or after
+//                          its blanks: WhiteSpace in its first word, then
+//                          LineFeedNear and TakeNumber
 //     OtherLine       the general way (enor.cpp), for any other line and
 //                     the end. A line whose line feed is buffered is taken
 //                     from the buffer, its string in room of the fetch's
@@ -294,8 +298,8 @@ struct Number {
 inline Number TakeNumber(char* const p, const unsigned blanks)
 {
     const char c = p[blanks];
-    // Left to OtherLine: a control byte or NUL after the blanks (atoi skips
-    // tabs and the like, and none of the rest is a number anyway).
+    // None for a control byte or NUL after the blanks: atoi skips tabs and
+    // the like (WhiteFirst), and none of the rest is a number anyway.
     if (static_cast<unsigned char>(c) <= ' ' && c != '\n')
         return {nullptr, 0};
     const bool neg = c == '-';
@@ -338,10 +342,11 @@ inline char* LineFeedNear(char* const p)
 // when its line feed lies further on, for OtherLine to keep. More than ten
 // digits are left to OtherLine, which saturates them or skips their
 // leading zeros. No line feed lies before the byte after the digits, as
-// all before it are blanks, a sign or digits.
-// That byte is d[10] at the farthest, for digits at d: within reach, as d
-// lies at most eight bytes in where no line feed is near (BlankFirst), and
-// before a near line feed otherwise (WideLine).
+// all before it are white space that holds none (WhiteFirst), a sign or
+// digits. That byte is d[10] at the farthest, for digits at d: within
+// reach, as d lies at most eight bytes in where no line feed is near
+// (BlankFirst, WhiteFirst), and before a near line feed otherwise
+// (WideLine).
 inline Taken TakeLine(char* const lf, const Number number)
 {
     const bool read = number.after != nullptr && !IsDigit(*number.after);
@@ -371,6 +376,13 @@ inline char* LineFeedAfter(char* const after)
 // its second word. Out of line, so that the usual way stays small enough
 // to be inlined.
 Taken WideLine(char* p, char* lf);
+
+// ShortLine's way for a line that holds a control byte before its number,
+// most often a tab: the line, when its line feed is near and atoi's white
+// space of any kind, fewer than eight bytes of it, comes before its number
+// or the line feed; else none, with its number's value when its line feed
+// lies further on, as TakeLine gives. Out of line, as WideLine is.
+Taken WhiteFirst(char* p);
 
 // RightAlignedEndingAt's reading of a line with fewer than eight digits,
 // last8 the eight bytes before its end, next the byte after its line: the
@@ -480,7 +492,10 @@ inline Taken BlankFirst(char* const p)
     const std::uint64_t other = NonBlanks(Load8(p));
     if (other == 0)
         return WideLine(p, lf);
-    return TakeLine(lf, TakeNumber(p, FirstFlagged(other)));
+    const Number number = TakeNumber(p, FirstFlagged(other));
+    if (number.after == nullptr)
+        return WhiteFirst(p);
+    return TakeLine(lf, number);
 }
 
 // A line of at most kShortLine bytes before its line feed that holds
@@ -496,7 +511,7 @@ inline Taken ShortLine(char* const p)
         static_assert(1 + 10 + 2 <= kShortLine, "a line that LineFeedAfter ends is short");
         const Number number = TakeNumber(p, 0);
         if (number.after == nullptr)
-            return {nullptr, 0};
+            return WhiteFirst(p);
         // Else no line feed lies up to the third byte after the digits;
         // when that byte is the first word's last or beyond, the first word
         // holds none, and only the second is searched.

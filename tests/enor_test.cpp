@@ -66,11 +66,11 @@ bool ReadOnEachWay(const std::string& line, std::int32_t value)
 {
     EXPECT_EQ(GeneralValue(line), value) << "the general way";
     // A line of a file holds no line feed: where a table's does, the word
-    // way of longer lines would end it there.
-    if (line.find('\n') == std::string::npos) {
-        std::string buffered = line + "\n" + std::string(enor::kDigitReach, '7');
-        EXPECT_EQ(enor::LineValue(buffered.data(), buffered.data() + line.size()), value) << "a word at a time";
-    }
+    // ways would end it there.
+    if (line.find('\n') != std::string::npos)
+        return false;
+    std::string buffered = line + "\n" + std::string(enor::kDigitReach, '7');
+    EXPECT_EQ(enor::LineValue(buffered.data(), buffered.data() + line.size()), value) << "a word at a time";
     std::string ahead = line + "\n" + std::string(kReach, '7');
     const enor::Taken t = enor::ShortLine(ahead.data());
     if (t.next) {
@@ -425,11 +425,16 @@ INSTANTIATE_TEST_SUITE_P(Lines, ShortLines, testing::Values(
     // right-aligned, read back from the line end, up to 15 bytes with a CR
     Shape{" 12345678\n", true}, Shape{"  -123456789\n", true}, Shape{"     1234567890\n", true},
     Shape{"    1234567890\r\n", true}, Shape{"    -1234567890\n", true}, Shape{"  1 23456789\n", true},
-    // more than ten digits, other white space first, longer than 15 bytes,
-    // no line feed near
+    // other white space first, up to seven bytes of it
+    Shape{"\r5\n", true}, Shape{"\t5\n", true}, Shape{" \t5\n", true}, Shape{"\v5\n", true},
+    Shape{"\f5\n", true}, Shape{"\t\n", true}, Shape{"\r\n", true}, Shape{"\t\t\t\t\t\t\n", true},
+    Shape{"\t \v\f\r \t-1234567\n", true}, Shape{"\t-1234567890;x\n", true},
+    // more than ten digits, more white space first, a control byte that is
+    // none, longer than 15 bytes, no line feed near
     Shape{"12345678901\n", false}, Shape{"-12345678901\n", false}, Shape{"00000000012\n", false},
-    Shape{"123456789012345\n", false}, Shape{"\r5\n", false}, Shape{"\t5\n", false}, Shape{" \t5\n", false},
-    Shape{"\v5\n", false}, Shape{"\f5\n", false}, Shape{"    -1234567890 \n", false},
+    Shape{"123456789012345\n", false}, Shape{"\t\t\t\t\t\t\t\t5\n", false}, Shape{"\t12345678901\n", false},
+    Shape{"\t\x01" "5\n", false}, Shape{" \t\0" "5\n"s, false}, Shape{"\t-1234567890;xyz\n", false},
+    Shape{"    -1234567890 \n", false},
     Shape{"               5\n", false}, Shape{"5;xxxxxxxxxxxxxx\n", false}, Shape{"5\r", false},
     Shape{"     1234567890\r\n", false}, Shape{"      1234567890\n", false}, Shape{"   12345678901\n", false},
     Shape{"-1234567890 okay\n", false}));
@@ -728,7 +733,8 @@ TEST(Felsorolo, ReadsNothingPastTheBuffer)
                                                              blanks.substr(1) + "-", blanks.substr(1) + "+5",
                                                              " 1853398634  113532184", "-12\tstation 12, ok",
                                                              " -1234567890", "     1234567890", "     -12345678",
-                                                             blanks + blanks + "-5"})
+                                                             blanks + blanks + "-5", "\t-1234567890",
+                                                             "\t\t\t\t\t\t\t-1234567890", "\t", "\t\v\f\r 7"})
         for (const char* eol : {"\n", "\r\n"})
             for (std::size_t back = 0; back <= line.size() + kReach + 8; ++back) {
                 const std::size_t start = filled - back;
@@ -755,7 +761,7 @@ TEST(Felsorolo, ReadsNothingBeforeTheBuffer)
     const std::string blanks(15, ' ');
     for (const std::string& line : std::vector<std::string>{"5", "-5", "", "-1234567890", "12345678901", "5;x",
                                                              " 7", " -1234567890", "     1234567890", "    -12345678",
-                                                             blanks + "7", blanks + blanks + "-5", "\t 42",
+                                                             blanks + "7", blanks + blanks + "-5", "\t 42", "\t\t\t\t\t\t\t-1234567890",
                                                              "     123", "      -12", "         -1234567",
                                                              " 1853398634  113532184", "-12\tstation 12, ok"})
         for (const char* eol : {"\n", "\r\n"}) {

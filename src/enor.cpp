@@ -99,6 +99,8 @@ std::int32_t enor::LineValue(char* const p, char* const lf)
         q = start;
         while ((other = ~WhiteSpace(Load8(q)) & kTopBits) == 0 && q + kWord <= lf)
             q += kWord;
+        // With no flag, all from q to lf is white space: any start there
+        // reads the value 0.
         start = std::min(q + FirstFlagged(other), lf);
     }
     const char c = *start;

@@ -188,14 +188,41 @@ inline std::uint64_t WhiteSpace(std::uint64_t w)
     return (~NonBlanks(w) & kTopBits) | BytesFromTo(w, '\t', '\r');
 }
 
+// A de Bruijn sequence of 64 bits, and where each bit's product with it
+// puts its top six bits: the classic count of trailing zeros, checked here.
+constexpr std::uint64_t kDeBruijn = 0x022FDD63CC95386Du;
+constexpr unsigned char kTrailingZeros[64] = {
+    0,  1,  2,  53, 3,  7,  54, 27, 4,  38, 41, 8,  34, 55, 48, 28,
+    62, 5,  39, 46, 44, 42, 22, 9,  24, 35, 59, 56, 49, 18, 29, 11,
+    63, 52, 6,  26, 37, 40, 33, 47, 61, 45, 43, 21, 23, 58, 17, 10,
+    51, 25, 36, 32, 60, 20, 57, 16, 50, 31, 19, 15, 30, 14, 13, 12};
+
+constexpr bool TrailingZerosHold()
+{
+    for (unsigned i = 0; i < 64; ++i)
+        if (kTrailingZeros[(kDeBruijn << i) >> 58] != i)
+            return false;
+    return true;
+}
+static_assert(TrailingZerosHold(), "each bit's product with the sequence finds it in the table");
+
 // Which byte of flags (0 to 7) holds its first flag, in a word in which only
-// top bits are set; 0 when none is. The lowest set bit, moved to the
-// bottom of its byte k, times a word whose byte i holds 7 - i puts k in the
-// top byte. Standard C++17 has no count of trailing zeros.
+// top bits are set; when none is, 0 or 7, which no caller takes for a flag.
+// Standard C++17 has no count of trailing zeros. g++ makes the de Bruijn
+// count one instruction where the word cannot be zero, as its top bit set
+// makes it, which shortens every search for a byte (bench/README.md); for
+// other compilers, which keep the table's load, the lowest set bit, moved
+// to the bottom of its byte k, times a word whose byte i holds 7 - i puts k
+// in the top byte.
 inline unsigned FirstFlagged(std::uint64_t flags)
 {
+#if defined(__GNUC__) && !defined(__clang__)
+    flags |= std::uint64_t{1} << 63;
+    return kTrailingZeros[((flags & (0 - flags)) * kDeBruijn) >> 58] >> 3;
+#else
     const std::uint64_t first = (flags & (0 - flags)) >> 7;
     return static_cast<unsigned>((first * 0x0001020304050607u) >> 56);
+#endif
 }
 
 // The number that the digit values in the bytes of w spell, 0 to 9 each,
@@ -476,10 +503,14 @@ inline Taken RightAligned(char* const p)
     // for OtherLine to keep. No line feed lies in its second word, nor
     // before end, where all is blanks, a minus and digits when the value is
     // read. A second word of digits alone (at 0) gives no value there, as
-    // the eight bytes before end hold the blank. Fewer digits are left to
-    // OtherLine: their test would branch on each line of right-aligned
-    // wide lines, some of whose second words start with a blank.
-    const unsigned at = FirstFlagged(NonDigits(second));
+    // the eight bytes before end hold the blank; it is flagged at 0 by
+    // arithmetic, as a branch would not be foretold where the numbers' size
+    // moves the first digit from one word to the other. Fewer digits are
+    // left to OtherLine: their test would branch on each line of
+    // right-aligned wide lines, some of whose second words start with a
+    // blank.
+    const std::uint64_t after = NonDigits(second);
+    const unsigned at = FirstFlagged(after | std::uint64_t{after == 0} << 7);
     return {nullptr, RightAlignedEndingAt<0, false>(p, p + kWord + at, at).value};
 }
 

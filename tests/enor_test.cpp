@@ -207,6 +207,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, Conversions, testing::Values(
     Conversion{"   12345678\tstation 12", 12345678},
     Conversion{"  1 23456789 1234567890", 1},
     Conversion{"  123456789012345678901", INT32_MAX},
+    // digits through the whole second word, ten of them after the blanks
+    // within its last sixteen bytes: no value may come from those ten
+    Conversion{"     12345678901234567", INT32_MAX},
+    Conversion{"      -12345678901234567", INT32_MIN},
     // leading zeros never count as digits of the magnitude
     Conversion{"000000000000000000002", 2},
     Conversion{"-00000000000002147483648", INT32_MIN},

@@ -207,21 +207,27 @@ constexpr bool TrailingZerosHold()
 static_assert(TrailingZerosHold(), "each bit's product with the sequence finds it in the table");
 
 // Which byte of flags (0 to 7) holds its first flag, in a word in which only
-// top bits are set; when none is, 0 or 7, which no caller takes for a flag.
+// top bits are set; 0 when none is. The lowest set bit, moved to the
+// bottom of its byte k, times a word whose byte i holds 7 - i puts k in the
+// top byte.
+inline unsigned FirstFlaggedOr0(std::uint64_t flags)
+{
+    const std::uint64_t first = (flags & (0 - flags)) >> 7;
+    return static_cast<unsigned>((first * 0x0001020304050607u) >> 56);
+}
+
+// The same, but 0 or 7 when none is, which no caller takes for a flag.
 // Standard C++17 has no count of trailing zeros. g++ makes the de Bruijn
 // count one instruction where the word cannot be zero, as its top bit set
-// makes it, which shortens every search for a byte (bench/README.md); for
-// other compilers, which keep the table's load, the lowest set bit, moved
-// to the bottom of its byte k, times a word whose byte i holds 7 - i puts k
-// in the top byte.
+// makes it, which takes a product off every search for a byte
+// (bench/README.md); other compilers would keep the table's load.
 inline unsigned FirstFlagged(std::uint64_t flags)
 {
 #if defined(__GNUC__) && !defined(__clang__)
     flags |= std::uint64_t{1} << 63;
     return kTrailingZeros[((flags & (0 - flags)) * kDeBruijn) >> 58] >> 3;
 #else
-    const std::uint64_t first = (flags & (0 - flags)) >> 7;
-    return static_cast<unsigned>((first * 0x0001020304050607u) >> 56);
+    return FirstFlaggedOr0(flags);
 #endif
 }
 
@@ -503,14 +509,12 @@ inline Taken RightAligned(char* const p)
     // for OtherLine to keep. No line feed lies in its second word, nor
     // before end, where all is blanks, a minus and digits when the value is
     // read. A second word of digits alone (at 0) gives no value there, as
-    // the eight bytes before end hold the blank; it is flagged at 0 by
-    // arithmetic, as a branch would not be foretold where the numbers' size
-    // moves the first digit from one word to the other. Fewer digits are
-    // left to OtherLine: their test would branch on each line of
-    // right-aligned wide lines, some of whose second words start with a
-    // blank.
-    const std::uint64_t after = NonDigits(second);
-    const unsigned at = FirstFlagged(after | std::uint64_t{after == 0} << 7);
+    // the eight bytes before end hold the blank: no branch, as none would be
+    // foretold where the numbers' size moves the first digit from one word
+    // to the other. Fewer digits are left to OtherLine: their test would
+    // branch on each line of right-aligned wide lines, some of whose second
+    // words start with a blank.
+    const unsigned at = FirstFlaggedOr0(NonDigits(second));
     return {nullptr, RightAlignedEndingAt<0, false>(p, p + kWord + at, at).value};
 }
 

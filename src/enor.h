@@ -431,11 +431,12 @@ inline Taken FewDigitsEndingAt(char* const p, const std::uint64_t last8, const u
     // to the word's top when adding it carries out of the word. Some byte
     // of last8 is not a digit, so the one before the digits is in it.
     const std::uint64_t start = run & (0 - run);
-    const std::uint64_t before = start >> 8;
-    const bool neg = (last8 & before * 0xFF) == before * '-';
-    const std::uint64_t others = NonBlanks(last8) & ~digits;
+    // The word as it holds blanks alone below the digits, and as it holds a
+    // minus right below them: last8 must be one of the two.
+    const std::uint64_t blanked = (last8 & run) | (Repeat(' ') & ~run);
+    const bool neg = last8 == (blanked ^ (start >> 8) * ('-' ^ ' '));
     const std::uint64_t head = (Load8(p) ^ Repeat(' ')) << (32 - 4 * at) << (32 - 4 * at);
-    if (run == 0 || run + start != 0 || others != (neg ? before << 7 : 0) || head != 0)
+    if (run == 0 || run + start != 0 || (last8 != blanked && !neg) || head != 0)
         return {nullptr, 0};
     return {next, Saturate(EightDigitValues(last8 & run & Repeat(0x0F)), neg)};
 }

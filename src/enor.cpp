@@ -73,7 +73,7 @@ enor::Taken enor::WideLine(char* const p, char* const lf)
 
 enor::Taken enor::WhiteFirst(char* const p)
 {
-    const std::uint64_t other = ~WhiteSpace(Load8(p)) & kTopBits;
+    const std::uint64_t other = NonWhiteSpace(Load8(p));
     if (other == 0)
         return {nullptr, 0};
     // The line feed is white space too: before the first byte that is not,
@@ -97,7 +97,7 @@ std::int32_t enor::LineValue(char* const p, char* const lf)
     if (static_cast<unsigned char>(*start) - 9u <= 4u && *start != '\n') {
         // Other white space: every kind, up to lf.
         q = start;
-        while ((other = ~WhiteSpace(Load8(q)) & kTopBits) == 0 && q + kWord <= lf)
+        while ((other = NonWhiteSpace(Load8(q))) == 0 && q + kWord <= lf)
             q += kWord;
         // With no flag, all from q to lf is white space: any start there
         // reads the value 0.

@@ -57,7 +57,7 @@ public:
 //                          enor.cpp, for 8 or more) and TakeNumber
 //       WhiteFirst         (enor.cpp) a line that TakeNumber refuses for a
 //                          control byte, most often a tab, first or after
-//                          its blanks: WhiteSpace in its first word, then
+//                          its blanks: NonWhiteSpace in its first word, then
 //                          LineFeedNear and TakeNumber
 //     OtherLine       the general way (enor.cpp), for any other line and
 //                     the end. A line whose line feed is buffered is taken
@@ -180,12 +180,12 @@ inline std::uint64_t BytesFromTo(std::uint64_t w, unsigned char lo, unsigned cha
            (low + Repeat(static_cast<std::uint8_t>(128 - lo))) & kTopBits;
 }
 
-// The top bit of each byte of w that atoi skips as white space, and only
-// there: a blank, or a tab, line feed, vertical tab, form feed or CR (9 to
-// 13).
-inline std::uint64_t WhiteSpace(std::uint64_t w)
+// The top bit of each byte of w that atoi does not skip as white space, and
+// only there: any but a blank, a tab, line feed, vertical tab, form feed or
+// CR (9 to 13).
+inline std::uint64_t NonWhiteSpace(std::uint64_t w)
 {
-    return (~NonBlanks(w) & kTopBits) | BytesFromTo(w, '\t', '\r');
+    return NonBlanks(w) & ~BytesFromTo(w, '\t', '\r');
 }
 
 // A de Bruijn sequence of 64 bits, and where each bit's product with it

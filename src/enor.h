@@ -548,14 +548,16 @@ inline Taken ShortLine(char* const p)
         const Number number = TakeNumber(p, 0);
         if (number.after == nullptr)
             return WhiteFirst(p);
+        if (char* const lf = LineFeedAfter(number.after))
+            return TakeLine(lf, number);
+        // An eleventh digit leaves the line to OtherLine whatever its end,
+        // so its end is not looked for (zeros before the digits, mostly).
+        if (IsDigit(*number.after))
+            return {nullptr, 0};
         // Else no line feed lies up to the third byte after the digits;
         // when that byte is the first word's last or beyond, the first word
         // holds none, and only the second is searched.
-        char* const lf = LineFeedAfter(number.after);
-        return TakeLine(lf                               ? lf
-                        : number.after + 3 >= p + kWord ? LineFeedInSecond(p)
-                                                        : LineFeedNear(p),
-                        number);
+        return TakeLine(number.after + 3 >= p + kWord ? LineFeedInSecond(p) : LineFeedNear(p), number);
     }
     // A blank first, most often from a width that some numbers fill.
     const Taken t = RightAligned(p);

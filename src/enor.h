@@ -319,9 +319,10 @@ struct Taken {
 };
 
 // A line's number: the byte after the digits read, and their value; after
-// is null when OtherLine must read the line. After ten digits, after may
-// point at an eleventh, and the value is not the line's: TakeLine then does
-// not take it.
+// is null when OtherLine must read the line. After the most digits read
+// (ten after a sign or a blank, eleven at a line's start), after may point
+// at one more, and the value is not the line's: TakeLine then does not
+// take it.
 struct Number {
     char* after;
     std::int32_t value;
@@ -339,6 +340,47 @@ inline Number TakeNumber(char* const p, const unsigned blanks)
     char* const d = p + blanks + (neg || c == '+');
     std::uint64_t v;
     return {d + CountDigits(d, v), Saturate(v, neg)};
+}
+
+// The weight of a number's first digit, by how many digits follow it.
+constexpr std::uint64_t kPow10[11] = {1,       10,       100,       1000,       10000,      100000,
+                                      1000000, 10000000, 100000000, 1000000000, 10000000000};
+
+// What a line's first byte is to its number: its digit's value (bits 0 to
+// 3), whether it is a minus (bit 4), and whether it is a sign or a digit
+// (bit 5), so that one load answers all three and no test of them branches.
+constexpr unsigned char kMinusBit = 0x10;
+constexpr unsigned char kStartsNumber = 0x20;
+struct FirstByteTable {
+    unsigned char of[256];
+    constexpr FirstByteTable() : of()
+    {
+        for (int c = '0'; c <= '9'; ++c)
+            of[c] = static_cast<unsigned char>(kStartsNumber | (c - '0'));
+        of[static_cast<unsigned char>('-')] = kStartsNumber | kMinusBit;
+        of[static_cast<unsigned char>('+')] = kStartsNumber;
+    }
+};
+constexpr FirstByteTable kFirstByte;
+
+// The number of the line at p, which starts with no blank, as TakeNumber
+// reads it, but for eleven digits, whose value it gives. The digits' end is
+// found from p[1] on, whatever p[0] is, so that the next line's start
+// waits on the load of those bytes alone and not on the sign's test before
+// it: that chain is what bounds plain lines (bench/README.md). A first
+// digit is weighed in after, off that chain.
+inline Number LeadingNumber(char* const p)
+{
+    const char c = *p;
+    if (static_cast<unsigned char>(c) <= ' ' && c != '\n')
+        return {nullptr, 0};
+    const unsigned t = kFirstByte.of[static_cast<unsigned char>(c)];
+    if ((t & kStartsNumber) == 0)
+        return {p, 0}; // no number
+    std::uint64_t v;
+    const unsigned k = CountDigits(p + 1, v);
+    v += (t & 0x0F) * kPow10[k];
+    return {p + 1 + k, Saturate(v, (t & kMinusBit) != 0)};
 }
 
 // The top bit of the first byte of w that is a line feed, and of none
@@ -371,14 +413,15 @@ inline char* LineFeedNear(char* const p)
 }
 
 // The line taken, when its line feed lf is near (not null) and its number
-// was read, no eleventh digit after it; else none, with the number's value
-// when its line feed lies further on, for OtherLine to keep. More than ten
-// digits are left to OtherLine, which saturates them or skips their
-// leading zeros. No line feed lies before the byte after the digits, as
-// all before it are white space that holds none (WhiteFirst), a sign or
-// digits. That byte is d[10] at the farthest, for digits at d: within
-// reach, as d lies at most eight bytes in where no line feed is near
-// (BlankFirst, WhiteFirst), and before a near line feed otherwise
+// was read, no digit after those read; else none, with the number's value
+// when its line feed lies further on, for OtherLine to keep. More digits
+// are left to OtherLine, which saturates them or skips their leading
+// zeros. No line feed lies before the byte after the digits, as all
+// before it are white space that holds none (WhiteFirst), a sign or
+// digits. That byte is p[11] at the farthest for a line at p that starts
+// with a digit or a sign (LeadingNumber), else d[10] for digits at d:
+// within reach, as d lies at most eight bytes in where no line feed is
+// near (BlankFirst, WhiteFirst), and before a near line feed otherwise
 // (WideLine).
 inline Taken TakeLine(char* const lf, const Number number)
 {
@@ -542,16 +585,17 @@ inline Taken BlankFirst(char* const p)
 inline Taken ShortLine(char* const p)
 {
     if (*p != ' ') {
-        // A sign, ten digits and two bytes: LineFeedAfter reads within
-        // reach, and a line it ends fits sor.
-        static_assert(1 + 10 + 2 <= kShortLine, "a line that LineFeedAfter ends is short");
-        const Number number = TakeNumber(p, 0);
+        // A sign and ten digits, or eleven digits, and two bytes:
+        // LineFeedAfter reads within reach, and a line it ends fits sor.
+        static_assert(11 + 2 <= kShortLine, "a line that LineFeedAfter ends is short");
+        const Number number = LeadingNumber(p);
         if (number.after == nullptr)
             return WhiteFirst(p);
         if (char* const lf = LineFeedAfter(number.after))
             return TakeLine(lf, number);
-        // An eleventh digit leaves the line to OtherLine whatever its end,
-        // so its end is not looked for (zeros before the digits, mostly).
+        // A digit after those read leaves the line to OtherLine whatever
+        // its end, so its end is not looked for (zeros before the digits,
+        // mostly).
         if (IsDigit(*number.after))
             return {nullptr, 0};
         // Else no line feed lies up to the third byte after the digits;

@@ -234,11 +234,12 @@ TEST(Lines, EdgesOfEachWay)
         bool short_way;
     };
     std::vector<Line> lines;
-    for (const std::string digits : {"12345678901", "98765432109"})
+    for (const std::string digits : {"12345678901", "98765432109", "00000000042", "02147483648"})
         for (std::size_t n = 1; n <= 11; ++n)
             for (const std::string front : {"", "-", " -", ",", ".", "+", " "})
                 for (const std::string after : {"", "/", ":"}) {
-                    const bool short_way = front == "," || front == "." || n <= 10;
+                    // Eleven digits at a line's start are read exactly too.
+                    const bool short_way = front == "," || front == "." || n <= 10 || front.empty();
                     lines.push_back({front + digits.substr(0, n) + after, short_way});
                 }
     std::string file;
@@ -394,8 +395,9 @@ TEST(Lines, WhiteSpaceBeforeANumber)
 // ===== Which lines the fast way takes =====
 
 // Which lines the fast way takes: at most 15 bytes before the line feed,
-// blanks, an optional sign, at most ten digits, then the line end or text;
-// any other goes the general way, which must not be skipped for them.
+// blanks, an optional sign, at most ten digits (eleven at the line's
+// start), then the line end or text; any other goes the general way, which
+// must not be skipped for them.
 struct Shape {
     std::string line;
     bool taken;
@@ -419,6 +421,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ShortLines, testing::Values(
     Shape{"5\n", true}, Shape{"-5\n", true}, Shape{"\n", true}, Shape{"-\n", true},
     Shape{"12345678\n", true}, Shape{"123456789\n", true}, Shape{"1234567890\n", true},
     Shape{"-1234567890\r\n", true}, Shape{"9999999999\n", true}, Shape{"0000000012\n", true},
+    Shape{"12345678901\n", true}, Shape{"00000000012\n", true}, Shape{"99999999999;x\n", true},
     // blanks, a plus sign, text after
     Shape{"+5\n", true}, Shape{" 5\n", true}, Shape{"5 \n", true}, Shape{"5x\n", true},
     Shape{"123456789x\n", true}, Shape{"--5\n", true}, Shape{"5\r\r\n", true}, Shape{"12345678\r9\n", true},
@@ -435,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ShortLines, testing::Values(
     Shape{"\t \v\f\r \t-1234567\n", true}, Shape{"\t-1234567890;x\n", true},
     // more than ten digits, more white space first, a control byte that is
     // none, longer than 15 bytes, no line feed near
-    Shape{"12345678901\n", false}, Shape{"-12345678901\n", false}, Shape{"00000000012\n", false},
+    Shape{"123456789012\n", false}, Shape{"-12345678901\n", false}, Shape{"+00000000012\n", false},
     Shape{"123456789012345\n", false}, Shape{"\t\t\t\t\t\t\t\t5\n", false}, Shape{"\t12345678901\n", false},
     Shape{"\t\x01" "5\n", false}, Shape{" \t\0" "5\n"s, false}, Shape{"\t-1234567890;xyz\n", false},
     Shape{"    -1234567890 \n", false},

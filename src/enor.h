@@ -39,8 +39,11 @@ public:
 //   Felsorolo::Read
 //     ShortLine       when kShortReach bytes are buffered: a line of at most
 //                     kShortLine bytes of blanks, a sign, up to ten digits
-//                     and any text after them, read where it lies
-//       TakeNumber         its sign, then CountDigits and Saturate
+//                     (eleven at its start) and any text after them, read
+//                     where it lies
+//       LeadingNumber      a line that starts with no blank: its digits
+//                          counted from its second byte (CountDigits), its
+//                          first byte told by kFirstByte, then Saturate
 //         CountDigits      NonDigits, FirstFlagged, EightDigits, FirstDigits
 //       LineFeedAfter      its end, among the bytes after its digits
 //       LineFeedNear       else its end, from two words of eight bytes,
@@ -54,8 +57,9 @@ public:
 //                          for fewer than eight)
 //       BlankFirst         any other that starts with a blank:
 //                          LineFeedNear, then NonBlanks (WideLine, in
-//                          enor.cpp, for 8 or more) and TakeNumber
-//       WhiteFirst         (enor.cpp) a line that TakeNumber refuses for a
+//                          enor.cpp, for 8 or more) and TakeNumber, the
+//                          sign and then CountDigits
+//       WhiteFirst         (enor.cpp) a line that either refuses for a
 //                          control byte, most often a tab, first or after
 //                          its blanks: NonWhiteSpace in its first word, then
 //                          LineFeedNear and TakeNumber
@@ -578,10 +582,11 @@ inline Taken BlankFirst(char* const p)
 }
 
 // A line of at most kShortLine bytes before its line feed that holds
-// blanks, an optional sign, at most ten digits, and then the line end or
-// any text that does not start with a digit: the lines of a data file,
-// written by hand, by a spreadsheet or by printf with a width. There must
-// be kShortReach bytes at p. Any other line is not taken.
+// blanks, an optional sign, at most ten digits (eleven at its start), and
+// then the line end or any text that does not start with a digit: the
+// lines of a data file, written by hand, by a spreadsheet or by printf
+// with a width. There must be kShortReach bytes at p. Any other line is
+// not taken.
 inline Taken ShortLine(char* const p)
 {
     if (*p != ' ') {

@@ -194,8 +194,10 @@ inline std::uint64_t NonWhiteSpace(std::uint64_t w)
 
 // A de Bruijn sequence of 64 bits, and where each bit's product with it
 // puts its top six bits: the classic count of trailing zeros, checked here.
+// Of unsigned, not bytes, so that g++'s count and the shift after it need
+// no byte's widening before a pointer takes them.
 constexpr std::uint64_t kDeBruijn = 0x022FDD63CC95386Du;
-constexpr unsigned char kTrailingZeros[64] = {
+constexpr unsigned kTrailingZeros[64] = {
     0,  1,  2,  53, 3,  7,  54, 27, 4,  38, 41, 8,  34, 55, 48, 28,
     62, 5,  39, 46, 44, 42, 22, 9,  24, 35, 59, 56, 49, 18, 29, 11,
     63, 52, 6,  26, 37, 40, 33, 47, 61, 45, 43, 21, 23, 58, 17, 10,

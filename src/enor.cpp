@@ -234,11 +234,12 @@ Statusz enor::OtherLine(std::ifstream& x, std::int32_t& dx, const std::int32_t k
     // A string of the standard allocator: getline's own way for it copies
     // the buffer a run at a time, its general way a byte at a time, which
     // took a line of 300 MiB 1.4 times as long. Such a line of more than
-    // 15 bytes, one at most in each refill, allocates: once, as room for
-    // its bytes buffered and the room's worth after them is asked for
-    // first, where getline would grow the string step by step.
+    // 15 bytes, one at most in each refill, allocates; when its bytes
+    // buffered already need a block, once, as room for them and the room's
+    // worth after them is asked for first, where getline would grow the
+    // string step by step.
     std::string sor;
-    if (p != e)
+    if (static_cast<std::size_t>(e - p) > sor.capacity())
         sor.reserve(static_cast<std::size_t>(e - p) + kRoom);
     std::getline(x, sor, '\n');
     if (!x.fail()) {

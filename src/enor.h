@@ -354,7 +354,8 @@ constexpr std::uint64_t kPow10[11] = {1,       10,       100,       1000,       
 
 // What a line's first byte is to its number: its digit's value (bits 0 to
 // 3), whether it is a minus (bit 4), and whether it is a sign or a digit
-// (bit 5), so that one load answers all three and no test of them branches.
+// (bit 5): one load answers all three, so that a file that mixes signs
+// meets no branch on which it is (a comparison of each became one).
 constexpr unsigned char kMinusBit = 0x10;
 constexpr unsigned char kStartsNumber = 0x20;
 struct FirstByteTable {

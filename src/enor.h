@@ -59,9 +59,10 @@ public:
 //                          LineFeedNear, then NonBlanks (WideLine, in
 //                          enor.cpp, for 8 or more) and TakeNumber, the
 //                          sign and then CountDigits
-//       WhiteFirst         (enor.cpp) a line that either refuses for a
-//                          control byte, most often a tab, first or after
-//                          its blanks: NonWhiteSpace in its first word, then
+//       WhiteFirst         (enor.cpp) a line that LeadingNumber or
+//                          TakeNumber refuses for a control byte, most
+//                          often a tab, first or after its blanks:
+//                          NonWhiteSpace in its first word, then
 //                          LineFeedNear and TakeNumber
 //     OtherLine       the general way (enor.cpp), for any other line and
 //                     the end. A line whose line feed is buffered is taken
@@ -356,6 +357,7 @@ constexpr std::uint64_t kPow10[11] = {1,       10,       100,       1000,       
 // 3), whether it is a minus (bit 4), and whether it is a sign or a digit
 // (bit 5): one load answers all three, so that a file that mixes signs
 // meets no branch on which it is (a comparison of each became one).
+constexpr unsigned char kDigitValue = 0x0F;
 constexpr unsigned char kMinusBit = 0x10;
 constexpr unsigned char kStartsNumber = 0x20;
 struct FirstByteTable {
@@ -386,7 +388,7 @@ inline Number LeadingNumber(char* const p)
         return {p, 0}; // no number
     std::uint64_t v;
     const unsigned k = CountDigits(p + 1, v);
-    v += (t & 0x0F) * kPow10[k];
+    v += (t & kDigitValue) * kPow10[k];
     return {p + 1 + k, Saturate(v, (t & kMinusBit) != 0)};
 }
 

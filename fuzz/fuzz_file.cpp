@@ -6,8 +6,10 @@
 // input whose first byte is 0x80 to 0xBF, which no mark of an encoding
 // starts with, goes without that byte through a small buffer, 24 to 528
 // bytes as the byte's low bits say: short reads, and lines across many of
-// their ends. Any other input goes through a buffer of the stream's own
-// size.
+// their ends. Any other input goes through a buffer of 8 KiB, a file
+// stream's own size, which inputs of a fuzzer's usual lengths fill; the
+// program's is larger, but where a buffer ends, not its size, is what a
+// read past it needs.
 #include "buffers.h"
 #include "enor.h"
 #include "model.h"
@@ -40,7 +42,7 @@ std::int64_t Count(const std::vector<std::int32_t>& v)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const support::TempFile file("kuszob-fuzz"); // removed when the fuzzer exits
-    static const std::size_t own = BufferSize() + 1; // what the stream asks for, one byte more than it fills
+    constexpr std::size_t own = 8192;
     std::string bytes(reinterpret_cast<const char*>(data), size);
     std::size_t n = own;
     if (size > 0 && data[0] >= 0x80 && data[0] <= 0xBF) {

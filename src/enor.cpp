@@ -16,7 +16,49 @@ void BadFile()
     std::exit(1);
 }
 
+#ifdef __GLIBCXX__
+namespace {
+
+// The slot of each stream's words that holds the buffer Nyit made for it:
+// the standard's way to tie memory to a stream, whose index is drawn once.
+int BufferSlot()
+{
+    static const int slot = std::ios_base::xalloc();
+    return slot;
+}
+
+// Frees that buffer when its stream goes, after the stream's file buffer,
+// a member of the stream, which uses it.
+void FreeBuffer(std::ios_base::event e, std::ios_base& stream, int slot)
+{
+    if (e == std::ios_base::erase_event)
+        delete[] static_cast<char*>(stream.pword(slot));
+}
+
+} // namespace
+#endif
+
 void Felsorolo::Nyit(std::string fname)
+{
+#ifdef __GLIBCXX__
+    // libstdc++ reads into a larger buffer only when it is handed one. It is
+    // held by the stream itself, as the enumerator has no field for it.
+    void*& held = x.pword(BufferSlot());
+    char* buffer = static_cast<char*>(held);
+    if (buffer == nullptr) {
+        held = buffer = new char[enor::kBuffer];
+        x.register_callback(FreeBuffer, BufferSlot());
+    }
+    Nyit(fname, buffer, enor::kBuffer);
+#else
+    // libc++ makes one of its own of the size asked for, and frees it. Its
+    // stream could not hold one of ours safely: when its array of callbacks
+    // cannot grow, it writes through a null pointer.
+    Nyit(fname, nullptr, enor::kBuffer);
+#endif
+}
+
+void Felsorolo::Nyit(const std::string& fname, char* const buffer, const std::size_t n)
 {
     // Anything but a file or a pipe that opens (a directory, a device) may
     // read as an empty file with some libraries. The name is judged before
@@ -26,6 +68,8 @@ void Felsorolo::Nyit(std::string fname)
     const std::filesystem::file_type type = std::filesystem::status(fname, ec).type();
     if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::fifo)
         BadFile();
+    // Before the open, as libstdc++ takes a buffer only then.
+    x.rdbuf()->pubsetbuf(buffer, static_cast<std::streamsize>(n));
     x.open(fname, std::ios_base::in);
     if (x.fail())
         BadFile();

@@ -20,6 +20,10 @@ protected:
     std::int32_t dx = 0; // defined even when the first fetch finds nothing
     Statusz sx;
 
+    // Nyit's work, with the n bytes at buffer as the stream's buffer: the
+    // one Nyit makes, or a test's.
+    void Nyit(const std::string& fname, char* buffer, std::size_t n);
+
 public:
     void Nyit(std::string fname);
     void Zar();
@@ -108,6 +112,13 @@ inline std::uint64_t Load8(const char* p)
 }
 
 constexpr std::ptrdiff_t kWord = sizeof(std::uint64_t);
+
+// The stream's buffer. A file stream's own holds BUFSIZ (8 KiB with glibc):
+// a read from the system for each 8 KiB, and in each a line across the
+// buffer's end, which goes through getline. Beyond 128 KiB the time no
+// longer falls (bench/README.md), and the buffer stays well within a core's
+// own cache.
+constexpr std::size_t kBuffer = std::size_t{1} << 17;
 
 // The longest line, before its line feed, that the fast way takes: its line
 // feed is looked for in two words.

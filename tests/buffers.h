@@ -44,15 +44,29 @@ inline std::size_t Filled(char* buffer, std::size_t n)
     return held;
 }
 
-// How many bytes a file stream takes from a file at a time.
+// How many bytes the enumerator's stream takes from a file at a time.
 inline std::size_t BufferSize()
 {
-    return Filled(nullptr, 0);
+    std::vector<char> probe(enor::kBuffer);
+    return Filled(probe.data(), probe.size());
 }
 
 // An enumerator whose stream reads into a buffer of its user's.
 struct Placed : Felsorolo {
-    void Buffer(char* p, std::size_t n) { x.rdbuf()->pubsetbuf(p, static_cast<std::streamsize>(n)); }
+    char* buffer = nullptr;
+    std::size_t n = 0;
+    void Buffer(char* p, std::size_t size)
+    {
+        buffer = p;
+        n = size;
+    }
+    void Nyit(const std::string& fname)
+    {
+        if (buffer != nullptr)
+            Felsorolo::Nyit(fname, buffer, n);
+        else
+            Felsorolo::Nyit(fname);
+    }
 };
 
 // Memory whose end is followed by a page that cannot be read, and whose

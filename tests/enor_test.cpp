@@ -31,10 +31,12 @@ std::string Fixture(const char* name)
     return std::string(FIXTURES) + name;
 }
 
-// Walks a file the way the driver does and collects every element.
-std::vector<std::int32_t> Elements(const std::string& path)
+// Walks a file the way the driver does and collects every element, its
+// stream reading into the n bytes at buffer when one is given.
+std::vector<std::int32_t> Elements(const std::string& path, char* buffer = nullptr, std::size_t n = 0)
 {
-    Felsorolo t;
+    Placed t;
+    t.Buffer(buffer, n);
     t.Nyit(path);
     std::vector<std::int32_t> v;
     for (t.First(); !t.End(); t.Next())
@@ -48,11 +50,11 @@ using model::Atoi;
 using model::Model;
 
 // The elements of a file of these bytes, walked as the driver does.
-V ElementsOf(const std::string& bytes)
+V ElementsOf(const std::string& bytes, char* buffer = nullptr, std::size_t n = 0)
 {
     const support::TempFile file("kuszob-enor");
     EXPECT_TRUE(support::WriteFile(file.path, bytes));
-    return Elements(file.path.string());
+    return Elements(file.path.string(), buffer, n);
 }
 
 // As many bytes as the fast way may read from a line's start.
@@ -571,6 +573,25 @@ TEST(Felsorolo, MarkLikeLineLongerThanTheBuffer)
 
 // ===== The buffer's edges =====
 
+// The stream reads into a buffer of kBuffer bytes, as many at a time as
+// such a buffer takes, not into its own smaller one.
+TEST(Felsorolo, ReadsABufferOfItsOwnSizeAtATime)
+{
+    struct Seen : Felsorolo {
+        std::size_t Buffered() { return static_cast<std::size_t>(enor::GetArea::End(*x.rdbuf()) - enor::GetArea::Begin(*x.rdbuf())); }
+    };
+    const support::TempFile file("kuszob-enor-size");
+    std::string data;
+    while (data.size() < 3 * enor::kBuffer)
+        data += "-5\n";
+    ASSERT_TRUE(support::WriteFile(file.path, data));
+    Seen t;
+    t.Nyit(file.path.string());
+    t.First();
+    EXPECT_EQ(t.Buffered() + 3, BufferSize()) << "bytes held after the first line";
+    t.Zar();
+}
+
 // Lines of -7, then one of blanks, that fill a file up to the offset start
 // (at least 2), where the next line then starts.
 std::string LinesUpTo(std::size_t start)
@@ -587,7 +608,10 @@ std::string LinesUpTo(std::size_t start)
 // line feed.
 TEST(Felsorolo, LinesAcrossTheBufferEnd)
 {
-    const std::size_t size = BufferSize();
+    // A buffer of 8 KiB, not the program's, so that the files stay small
+    // under the emulators: where the buffer ends is what matters.
+    std::vector<char> buffer(8192);
+    const std::size_t size = Filled(buffer.data(), buffer.size());
     ASSERT_GT(size, 2 * kReach);
     std::string digits;
     for (std::size_t i = 0; i < 2 * size + 3; ++i)
@@ -631,7 +655,7 @@ TEST(Felsorolo, LinesAcrossTheBufferEnd)
                     data += line + eol + "5" + eol + "-2";
                     if (last)
                         data += eol;
-                    EXPECT_EQ(ElementsOf(data), Model(data))
+                    EXPECT_EQ(ElementsOf(data, buffer.data(), buffer.size()), Model(data))
                         << "a line of " << line.size() << " bytes (" << line.substr(0, 12) << ") at " << start
                         << ", buffer " << size << (eol[0] == '\r' ? ", CR LF" : "")
                         << (last ? ", final line end" : "");
@@ -662,16 +686,19 @@ TEST(Felsorolo, LinesUpToTheRoomAllocateNothing)
         return allocations;
     };
     std::size_t lines = 0;
-    // libc++'s buffer holds 4096 bytes, and each refill 4 fewer, so that a
-    // line of the room's bound could end within none: there, lines of half
-    // a buffer.
-    for (const std::size_t n : {std::size_t{16}, std::size_t{100}, std::min(enor::kLocalLine, size / 2)}) {
+    // Room after the long lines of each buffer's worth below: libc++'s
+    // refills after the first hold 4 bytes fewer than its buffer, so that
+    // the end of the fourth lies 12 bytes before that of the file's fourth
+    // buffer's worth.
+    constexpr std::size_t kDrift = 16;
+    ASSERT_GT(size, enor::kLocalLine + 1 + kDrift);
+    for (const std::size_t n : {std::size_t{16}, std::size_t{100}, enor::kLocalLine}) {
         // Four buffers' worth, each of whole lines, lines of 0 at its end.
         const std::string line = " 5;" + std::string(n - 3, 'x') + "\n";
         std::string data;
         for (int b = 0; b < 4; ++b) {
             std::string block = b == 0 ? "1\n" : "";
-            while (block.size() + line.size() <= size)
+            while (block.size() + line.size() + kDrift <= size)
                 block += line;
             while (block.size() + 2 <= size)
                 block += "0\n";

@@ -117,6 +117,8 @@ enor::Taken enor::WideLine(char* const p, char* const lf)
 
 enor::Taken enor::WhiteFirst(char* const p)
 {
+    if (kFirstByte.of[static_cast<unsigned char>(*p)] & kStartsNumber)
+        return ZeroPadded(p); // refused for a digit after those read
     const std::uint64_t other = NonWhiteSpace(Load8(p));
     if (other == 0)
         return {nullptr, 0};
@@ -128,6 +130,30 @@ enor::Taken enor::WhiteFirst(char* const p)
     if (lf != nullptr && lf < start)
         return {lf + 1, 0};
     return TakeLine(lf, TakeNumber(p, static_cast<unsigned>(start - p)));
+}
+
+enor::Taken enor::ZeroPadded(char* const p)
+{
+    const bool neg = *p == '-';
+    char* d = p + (neg || *p == '+');
+    if (*d != '0')
+        return {nullptr, 0}; // more than ten digits that count: saturated
+    // The zeros, in a word or two, the second within reach: a line feed,
+    // no zero, ends them.
+    std::uint64_t other = NonZeros(Load8(d) ^ Repeat('0'));
+    if (other == 0) {
+        static_assert(1 + 2 * kWord <= kShortReach, "a second word of zeros is within reach");
+        d += kWord;
+        other = NonZeros(Load8(d) ^ Repeat('0'));
+    }
+    // CountDigits reads ten bytes from the digits, and TakeLine one more.
+    constexpr std::ptrdiff_t kFarthest = kShortReach - 11;
+    d += FirstFlagged(other);
+    if (other == 0 || d - p > kFarthest)
+        return {nullptr, 0};
+    std::uint64_t v;
+    char* const after = d + CountDigits(d, v);
+    return TakeLine(LineFeedNear(p), {after, Saturate(v, neg)});
 }
 
 std::int32_t enor::LineValue(char* const p, char* const lf)

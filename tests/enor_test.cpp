@@ -240,8 +240,10 @@ TEST(Lines, EdgesOfEachWay)
         for (std::size_t n = 1; n <= 11; ++n)
             for (const std::string front : {"", "-", " -", ",", ".", "+", " "})
                 for (const std::string after : {"", "/", ":"}) {
-                    // Eleven digits at a line's start are read exactly too.
-                    const bool short_way = front == "," || front == "." || n <= 10 || front.empty();
+                    // Eleven digits at a line's start are read exactly too,
+                    // and after a sign when the first is a zero.
+                    const bool short_way = front == "," || front == "." || n <= 10 || front.empty() ||
+                                           ((front == "-" || front == "+") && digits[0] == '0');
                     lines.push_back({front + digits.substr(0, n) + after, short_way});
                 }
     std::string file;
@@ -284,6 +286,11 @@ TEST(Lines, EveryByteAtEachEdge)
         }
         for (const char* front : {" ", " -", "  ", "  1"})
             lines.push_back(front + c + "2345678");
+        // zeros that make the digits more than the fast way reads at once:
+        // after them, after the digits after them, and past its reach
+        for (const char* zeros : {"000000000000", "-00000000000", "+0000000000000"})
+            lines.push_back(zeros + c + "34");
+        lines.push_back("00001234567" + c + "8");
         lines.push_back(" " + c + " 123456789");
         lines.push_back(" 1234" + c + "567890");
         lines.push_back("  123456789" + c);
@@ -438,9 +445,13 @@ INSTANTIATE_TEST_SUITE_P(Lines, ShortLines, testing::Values(
     Shape{"\r5\n", true}, Shape{"\t5\n", true}, Shape{" \t5\n", true}, Shape{"\v5\n", true},
     Shape{"\f5\n", true}, Shape{"\t\n", true}, Shape{"\r\n", true}, Shape{"\t\t\t\t\t\t\n", true},
     Shape{"\t \v\f\r \t-1234567\n", true}, Shape{"\t-1234567890;x\n", true},
+    // zeros before the digits, to a width of up to 15, ten digits after them
+    Shape{"+00000000012\n", true}, Shape{"00000948907081\n", true}, Shape{"-0000000012345\n", true},
+    Shape{"0000000000001\r\n", true}, Shape{"000000000000\n", true}, Shape{"-00012345678;x\n", true},
     // more than ten digits, more white space first, a control byte that is
     // none, longer than 15 bytes, no line feed near
-    Shape{"123456789012\n", false}, Shape{"-12345678901\n", false}, Shape{"+00000000012\n", false},
+    Shape{"123456789012\n", false}, Shape{"-12345678901\n", false}, Shape{"00012345678901\n", false},
+    Shape{"000000000000000\n", false}, Shape{"-000000000000012\n", false}, Shape{" -0000000000012\n", false},
     Shape{"123456789012345\n", false}, Shape{"\t\t\t\t\t\t\t\t5\n", false}, Shape{"\t12345678901\n", false},
     Shape{"\t\x01" "5\n", false}, Shape{" \t\0" "5\n"s, false}, Shape{"\t-1234567890;xyz\n", false},
     Shape{"    -1234567890 \n", false},
@@ -768,7 +779,9 @@ TEST(Felsorolo, ReadsNothingPastTheBuffer)
                                                              " 1853398634  113532184", "-12\tstation 12, ok",
                                                              " -1234567890", "     1234567890", "     -12345678",
                                                              blanks + blanks + "-5", "\t-1234567890",
-                                                             "\t\t\t\t\t\t\t-1234567890", "\t", "\t\v\f\r 7"})
+                                                             "\t\t\t\t\t\t\t-1234567890", "\t", "\t\v\f\r 7",
+                                                             "00000948907081", "-0000000012345", "000000000000000",
+                                                             "+00000000000000000012", "+0000000000001234567890"})
         for (const char* eol : {"\n", "\r\n"})
             for (std::size_t back = 0; back <= line.size() + kReach + 8; ++back) {
                 const std::size_t start = filled - back;

@@ -118,7 +118,7 @@ enor::Taken enor::WideLine(char* const p, char* const lf)
 enor::Taken enor::WhiteFirst(char* const p)
 {
     if (kFirstByte.of[static_cast<unsigned char>(*p)] & kStartsNumber)
-        return ZeroPadded(p); // refused for a digit after those read
+        return ManyDigits(p); // refused for a digit after those read
     const std::uint64_t other = NonWhiteSpace(Load8(p));
     if (other == 0)
         return {nullptr, 0};
@@ -132,28 +132,37 @@ enor::Taken enor::WhiteFirst(char* const p)
     return TakeLine(lf, TakeNumber(p, static_cast<unsigned>(start - p)));
 }
 
-enor::Taken enor::ZeroPadded(char* const p)
+enor::Taken enor::ManyDigits(char* const p)
 {
+    // LeadingNumber read eleven digits from p[1] on, and a twelfth after
+    // them: when those that count, from the first that is not a zero, are
+    // eleven or more, the value is past the range whatever follows.
     const bool neg = *p == '-';
     char* d = p + (neg || *p == '+');
-    if (*d != '0')
-        return {nullptr, 0}; // more than ten digits that count: saturated
-    // The zeros, in a word or two, the second within reach: a line feed,
-    // no zero, ends them.
-    std::uint64_t other = NonZeros(Load8(d) ^ Repeat('0'));
-    if (other == 0) {
-        static_assert(1 + 2 * kWord <= kShortReach, "a second word of zeros is within reach");
-        d += kWord;
-        other = NonZeros(Load8(d) ^ Repeat('0'));
+    std::uint64_t v = std::uint64_t{1} << 32;
+    if (*d == '0') {
+        // The zeros, in a word or two, the second within reach: a line
+        // feed, no zero, ends them.
+        std::uint64_t other = NonZeros(Load8(d) ^ Repeat('0'));
+        if (other == 0) {
+            static_assert(1 + 2 * kWord <= kShortReach, "a second word of zeros is within reach");
+            d += kWord;
+            other = NonZeros(Load8(d) ^ Repeat('0'));
+        }
+        // CountDigits reads ten bytes from the digits, and the test after
+        // it one more.
+        constexpr std::ptrdiff_t kFarthest = kShortReach - 11;
+        d += FirstFlagged(other);
+        if (other == 0 || d - p > kFarthest)
+            return {nullptr, 0};
+        char* const after = d + CountDigits(d, v);
+        if (IsDigit(*after))
+            v = std::uint64_t{1} << 32;
     }
-    // CountDigits reads ten bytes from the digits, and TakeLine one more.
-    constexpr std::ptrdiff_t kFarthest = kShortReach - 11;
-    d += FirstFlagged(other);
-    if (other == 0 || d - p > kFarthest)
-        return {nullptr, 0};
-    std::uint64_t v;
-    char* const after = d + CountDigits(d, v);
-    return TakeLine(LineFeedNear(p), {after, Saturate(v, neg)});
+    // All before the digits' end is a sign, zeros or digits, so the first
+    // line feed near is the line's.
+    char* const lf = LineFeedNear(p);
+    return {lf != nullptr ? lf + 1 : nullptr, Saturate(v, neg)};
 }
 
 std::int32_t enor::LineValue(char* const p, char* const lf)

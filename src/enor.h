@@ -68,10 +68,10 @@ public:
 //                          often a tab, first or after its blanks:
 //                          NonWhiteSpace in its first word, then
 //                          LineFeedNear and TakeNumber
-//         ZeroPadded       a line that LeadingNumber refuses for a digit
+//         ManyDigits       a line that LeadingNumber refuses for a digit
 //                          after those it reads: zeros first, skipped a
-//                          word at a time, then CountDigits and
-//                          LineFeedNear
+//                          word at a time, then CountDigits; or a value
+//                          past the range; then LineFeedNear
 //     OtherLine       the general way (enor.cpp), for any other line and
 //                     the end. A line whose line feed is buffered is taken
 //                     from the buffer, its string in room of the fetch's
@@ -343,7 +343,7 @@ struct Taken {
 // A line's number: the byte after the digits read, and their value; after
 // is null when the reader may not read it: a control byte before it
 // (WhiteFirst), or, at a line's start, more digits than LeadingNumber
-// reads (ZeroPadded). After the most digits read after a sign or a blank
+// reads (ManyDigits). After the most digits read after a sign or a blank
 // (ten), after may point at one more, and the value is not the line's:
 // TakeLine then does not take it.
 struct Number {
@@ -390,7 +390,7 @@ constexpr FirstByteTable kFirstByte;
 
 // The number of the line at p, which starts with no blank, as TakeNumber
 // reads it, but for eleven digits, whose value it gives, and for a digit
-// after those it reads, which it refuses (ZeroPadded). The digits' end is
+// after those it reads, which it refuses (ManyDigits). The digits' end is
 // found from p[1] on, whatever p[0] is, so that the next line's start
 // waits on the load of those bytes alone and not on the sign's test before
 // it: that chain is what bounds plain lines (bench/README.md). A first
@@ -450,7 +450,7 @@ inline char* LineFeedNear(char* const p)
 // with a digit or a sign (LeadingNumber), else d[10] for digits at d:
 // within reach, as d lies at most eight bytes in where no line feed is
 // near (BlankFirst, WhiteFirst), at most kShortReach - 11 after zeros
-// (ZeroPadded), and before a near line feed otherwise (WideLine).
+// (ManyDigits), and before a near line feed otherwise (WideLine).
 inline Taken TakeLine(char* const lf, const Number number)
 {
     const bool read = number.after != nullptr && !IsDigit(*number.after);
@@ -486,15 +486,16 @@ Taken WideLine(char* p, char* lf);
 // space of any kind, fewer than eight bytes of it, comes before its number
 // or the line feed; else none, with its number's value when its line feed
 // lies further on, as TakeLine gives. A line that LeadingNumber refused
-// for its digits goes to ZeroPadded. Out of line, as WideLine is, and one
+// for its digits goes to ManyDigits. Out of line, as WideLine is, and one
 // call for both, as a second call kept RightAligned out of line.
 Taken WhiteFirst(char* p);
 
 // WhiteFirst's way for a line at p that starts with a sign or a digit and
-// holds more digits than LeadingNumber reads: the line, when zeros before
-// its digits made them that many, as printf writes a number to a width
-// with zeros, and its line feed is near; else none, as TakeLine gives.
-Taken ZeroPadded(char* p);
+// holds more digits than LeadingNumber reads: zeros before its digits, as
+// printf writes a number to a width with zeros, or a value past the range.
+// The line, when its line feed is near; else none, with its value when it
+// was read, as TakeLine gives.
+Taken ManyDigits(char* p);
 
 // RightAlignedEndingAt's reading of a line with fewer than eight digits,
 // last8 the eight bytes before its end, next the byte after its line: the
@@ -614,12 +615,11 @@ inline Taken BlankFirst(char* const p)
 }
 
 // A line of at most kShortLine bytes before its line feed that holds
-// blanks, an optional sign, at most ten digits (eleven at its start, or
-// zeros and then ten there), and then the line end or any text that does
-// not start with a digit: the
-// lines of a data file, written by hand, by a spreadsheet or by printf
-// with a width. There must be kShortReach bytes at p. Any other line is
-// not taken.
+// blanks, an optional sign, at most ten digits (at its start, zeros and
+// then ten, or any number), and then the line end or any text that does
+// not start with a digit: the lines of a data file, written by hand, by a
+// spreadsheet or by printf with a width. There must be kShortReach bytes
+// at p. Any other line is not taken.
 inline Taken ShortLine(char* const p)
 {
     if (*p != ' ') {

@@ -241,9 +241,9 @@ TEST(Lines, EdgesOfEachWay)
             for (const std::string front : {"", "-", " -", ",", ".", "+", " "})
                 for (const std::string after : {"", "/", ":"}) {
                     // Eleven digits at a line's start are read exactly too,
-                    // and after a sign when the first is a zero.
-                    const bool short_way = front == "," || front == "." || n <= 10 || front.empty() ||
-                                           ((front == "-" || front == "+") && digits[0] == '0');
+                    // and after a sign, zeros first or past the range.
+                    const bool short_way =
+                        front == "," || front == "." || n <= 10 || front.empty() || front == "-" || front == "+";
                     lines.push_back({front + digits.substr(0, n) + after, short_way});
                 }
     std::string file;
@@ -261,10 +261,10 @@ TEST(Lines, EdgesOfEachWay)
 // Every byte but the line feed at each edge where a way decides: first in
 // the line, after 1 to 15 blanks (the fast way's blank count, and the
 // general way's white space), after a sign, with and without blanks before
-// it, right after 0 to 10 digits, and where a right-aligned line is read
-// back from its end. Each line must give atoi's value on
-// the general way, on the fast way when it takes the line, and through a
-// file.
+// it, right after 1 to 11 digits, or a sign and ten, where a right-aligned
+// line is read back from its end, and after zeros before the digits. Each
+// line must give atoi's value on the general way, on the fast way when it
+// takes the line, and through a file.
 TEST(Lines, EveryByteAtEachEdge)
 {
     std::vector<std::string> lines;
@@ -276,8 +276,9 @@ TEST(Lines, EveryByteAtEachEdge)
             lines.push_back(std::string(blanks, ' ') + c + "12");
         for (const char* sign : {"-", "+", " -", "         +"})
             lines.push_back(sign + c + "12");
-        for (std::size_t digits = 1; digits <= 10; ++digits)
-            lines.push_back(std::string("9876543210").substr(0, digits) + c + "34");
+        for (std::size_t digits = 1; digits <= 11; ++digits)
+            lines.push_back(std::string("98765432101").substr(0, digits) + c + "34");
+        lines.push_back("-9876543210" + c + "34");
         // right-aligned: before eight or nine digits that end the line, in
         // the blanks, among the last eight digits, and after them
         for (std::size_t blanks = 1; blanks <= 5; ++blanks) {
@@ -445,14 +446,17 @@ INSTANTIATE_TEST_SUITE_P(Lines, ShortLines, testing::Values(
     Shape{"\r5\n", true}, Shape{"\t5\n", true}, Shape{" \t5\n", true}, Shape{"\v5\n", true},
     Shape{"\f5\n", true}, Shape{"\t\n", true}, Shape{"\r\n", true}, Shape{"\t\t\t\t\t\t\n", true},
     Shape{"\t \v\f\r \t-1234567\n", true}, Shape{"\t-1234567890;x\n", true},
-    // zeros before the digits, to a width of up to 15, ten digits after them
+    // zeros before the digits, to a width of up to 15, ten digits after them,
+    // or more digits than the range holds
     Shape{"+00000000012\n", true}, Shape{"00000948907081\n", true}, Shape{"-0000000012345\n", true},
     Shape{"0000000000001\r\n", true}, Shape{"000000000000\n", true}, Shape{"-00012345678;x\n", true},
+    Shape{"123456789012\n", true}, Shape{"-12345678901\n", true}, Shape{"00012345678901\n", true},
+    Shape{"123456789012345\n", true}, Shape{"+99999999999;xy\n", true},
     // more than ten digits, more white space first, a control byte that is
     // none, longer than 15 bytes, no line feed near
-    Shape{"123456789012\n", false}, Shape{"-12345678901\n", false}, Shape{"00012345678901\n", false},
+    Shape{"1234567890123456\n", false}, Shape{" 123456789012\n", false}, Shape{"-00000000000000000012\n", false},
     Shape{"000000000000000\n", false}, Shape{"-000000000000012\n", false}, Shape{" -0000000000012\n", false},
-    Shape{"123456789012345\n", false}, Shape{"\t\t\t\t\t\t\t\t5\n", false}, Shape{"\t12345678901\n", false},
+    Shape{"\t\t\t\t\t\t\t\t5\n", false}, Shape{"\t12345678901\n", false},
     Shape{"\t\x01" "5\n", false}, Shape{" \t\0" "5\n"s, false}, Shape{"\t-1234567890;xyz\n", false},
     Shape{"    -1234567890 \n", false},
     Shape{"               5\n", false}, Shape{"5;xxxxxxxxxxxxxx\n", false}, Shape{"5\r", false},
@@ -781,7 +785,8 @@ TEST(Felsorolo, ReadsNothingPastTheBuffer)
                                                              blanks + blanks + "-5", "\t-1234567890",
                                                              "\t\t\t\t\t\t\t-1234567890", "\t", "\t\v\f\r 7",
                                                              "00000948907081", "-0000000012345", "000000000000000",
-                                                             "+00000000000000000012", "+0000000000001234567890"})
+                                                             "+00000000000000000012", "+0000000000001234567890",
+                                                             "123456789012345", "-99999999999999999999"})
         for (const char* eol : {"\n", "\r\n"})
             for (std::size_t back = 0; back <= line.size() + kReach + 8; ++back) {
                 const std::size_t start = filled - back;
@@ -810,7 +815,8 @@ TEST(Felsorolo, ReadsNothingBeforeTheBuffer)
                                                              " 7", " -1234567890", "     1234567890", "    -12345678",
                                                              blanks + "7", blanks + blanks + "-5", "\t 42", "\t\t\t\t\t\t\t-1234567890",
                                                              "     123", "      -12", "         -1234567",
-                                                             " 1853398634  113532184", "-12\tstation 12, ok"})
+                                                             " 1853398634  113532184", "-12\tstation 12, ok",
+                                                             "00000948907081", "+00000000012"})
         for (const char* eol : {"\n", "\r\n"}) {
             std::string data = line + eol;
             while (data.size() + 3 < filled)

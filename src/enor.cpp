@@ -134,9 +134,9 @@ enor::Taken enor::WhiteFirst(char* const p)
 
 enor::Taken enor::ManyDigits(char* const p)
 {
-    // LeadingNumber read eleven digits from p[1] on, and a twelfth after
-    // them: when those that count, from the first that is not a zero, are
-    // eleven or more, the value is past the range whatever follows.
+    // LeadingNumber found eleven digits from p[1] on: when those that
+    // count, from the first that is not a zero, are eleven or more, the
+    // value is past the range whatever follows.
     const bool neg = *p == '-';
     char* d = p + (neg || *p == '+');
     std::uint64_t v = std::uint64_t{1} << 32;

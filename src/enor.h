@@ -406,7 +406,7 @@ inline Number LeadingNumber(char* const p)
     std::uint64_t v;
     const unsigned k = CountDigits(p + 1, v);
     if (IsDigit(p[1 + k]))
-        return {nullptr, 0}; // zeros before the digits, mostly (WhiteFirst)
+        return {nullptr, 0}; // zeros first, or past the range (ManyDigits)
     v += (t & kDigitValue) * kPow10[k];
     return {p + 1 + k, Saturate(v, (t & kMinusBit) != 0)};
 }
@@ -449,8 +449,8 @@ inline char* LineFeedNear(char* const p)
 // digits. That byte is p[11] at the farthest for a line at p that starts
 // with a digit or a sign (LeadingNumber), else d[10] for digits at d:
 // within reach, as d lies at most eight bytes in where no line feed is
-// near (BlankFirst, WhiteFirst), at most kShortReach - 11 after zeros
-// (ManyDigits), and before a near line feed otherwise (WideLine).
+// near (BlankFirst, WhiteFirst), and before a near line feed otherwise
+// (WideLine).
 inline Taken TakeLine(char* const lf, const Number number)
 {
     const bool read = number.after != nullptr && !IsDigit(*number.after);

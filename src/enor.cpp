@@ -110,8 +110,6 @@ enor::Taken enor::WideLine(char* const p, char* const lf)
 {
     // The line feed is not a blank, so it ends them within the second word,
     // and the digits after them are within reach.
-    if (lf == nullptr)
-        return {nullptr, 0};
     return TakeLine(lf, TakeNumber(p, unsigned{kWord} + FirstFlagged(NonBlanks(Load8(p + kWord)))));
 }
 

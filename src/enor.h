@@ -475,10 +475,10 @@ inline char* LineFeedAfter(char* const after)
 }
 
 // ShortLine's way for a line that starts with eight blanks or more, as
-// printf writes a small number right-aligned to a width of 11: the line,
-// when its line feed lf is near, with its number read after the blanks of
-// its second word. Out of line, so that the usual way stays small enough
-// to be inlined.
+// printf writes a small number right-aligned to a width of 11, whose line
+// feed lf is near (not null): the line, with its number read after the
+// blanks of its second word. Out of line, so that the usual way stays
+// small enough to be inlined.
 Taken WideLine(char* p, char* lf);
 
 // ShortLine's way for a line that holds a control byte before its number,
@@ -606,8 +606,10 @@ inline Taken BlankFirst(char* const p)
 {
     char* const lf = LineFeedNear(p);
     const std::uint64_t other = NonBlanks(Load8(p));
+    // Eight blanks or more: such a line is taken only when its line feed
+    // is near, and the call is spared where it is not (wide columns).
     if (other == 0)
-        return WideLine(p, lf);
+        return lf != nullptr ? WideLine(p, lf) : Taken{nullptr, 0};
     const Number number = TakeNumber(p, FirstFlagged(other));
     if (number.after == nullptr)
         return WhiteFirst(p);

@@ -439,6 +439,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ShortLines, testing::Values(
     Shape{"5;x\n", true}, Shape{"-2147483648 \r\n", true}, Shape{"abc\n", true}, Shape{",5\n", true},
     Shape{"              5\n", true}, Shape{"5;xxxxxxxxxxxxx\n", true},
     Shape{"12345;xyz\n", true}, Shape{"-1234567890 ok\n", true}, Shape{"-1234567890 oka\n", true},
+    Shape{"        5;x\n", true}, Shape{"          -12 \r\n", true},
     // right-aligned, read back from the line end, up to 15 bytes with a CR
     Shape{" 12345678\n", true}, Shape{"  -123456789\n", true}, Shape{"     1234567890\n", true},
     Shape{"    1234567890\r\n", true}, Shape{"    -1234567890\n", true}, Shape{"  1 23456789\n", true},

@@ -137,15 +137,15 @@ enor::Taken enor::ManyDigits(char* const p)
     // value is past the range whatever follows.
     const bool neg = *p == '-';
     char* d = p + (neg || *p == '+');
-    std::uint64_t v = std::uint64_t{1} << 32;
+    std::uint64_t v = kPastTheRange;
     if (*d == '0') {
         // The zeros, in a word or two, the second within reach: a line
         // feed, no zero, ends them.
-        std::uint64_t other = NonZeros(Load8(d) ^ Repeat('0'));
+        std::uint64_t other = NonZeroDigits(Load8(d));
         if (other == 0) {
             static_assert(1 + 2 * kWord <= kShortReach, "a second word of zeros is within reach");
             d += kWord;
-            other = NonZeros(Load8(d) ^ Repeat('0'));
+            other = NonZeroDigits(Load8(d));
         }
         // CountDigits reads ten bytes from the digits, and the test after
         // it one more.
@@ -153,9 +153,10 @@ enor::Taken enor::ManyDigits(char* const p)
         d += FirstFlagged(other);
         if (other == 0 || d - p > kFarthest)
             return {nullptr, 0};
-        char* const after = d + CountDigits(d, v);
-        if (IsDigit(*after))
-            v = std::uint64_t{1} << 32;
+        // More than ten digits after them are past the range too.
+        std::uint64_t counted;
+        if (!IsDigit(d[CountDigits(d, counted)]))
+            v = counted;
     }
     // All before the digits' end is a sign, zeros or digits, so the first
     // line feed near is the line's.
@@ -184,7 +185,7 @@ std::int32_t enor::LineValue(char* const p, char* const lf)
     const bool neg = c == '-';
     char* d = start + (neg || c == '+');
     if (*d == '0') {
-        while ((other = NonZeros(Load8(d) ^ Repeat('0'))) == 0) // lf is no zero
+        while ((other = NonZeroDigits(Load8(d))) == 0) // lf is no zero
             d += kWord;
         d += FirstFlagged(other);
     }

@@ -188,6 +188,12 @@ inline std::uint64_t NonBlanks(std::uint64_t w)
     return NonZeros(w ^ Repeat(' '));
 }
 
+// The top bit of each byte of w that is not the digit zero, and only there.
+inline std::uint64_t NonZeroDigits(std::uint64_t w)
+{
+    return NonZeros(w ^ Repeat('0'));
+}
+
 // The top bit of each byte of w from lo to hi (below 0x80), and only there.
 // The range test of the Bit Twiddling Hacks (hasbetween), on the low seven
 // bits: 128 + hi minus a byte keeps its top bit up to hi, the byte plus
@@ -320,6 +326,9 @@ inline unsigned CountDigits(const char* const d, std::uint64_t& value)
     value = upto9 + ((upto9 * 9 + tenth) & (0 - std::uint64_t{ten}));
     return 8 + unsigned{nine} + unsigned{ten};
 }
+
+// A magnitude beyond the 32-bit range of either sign.
+constexpr std::uint64_t kPastTheRange = std::uint64_t{1} << 32;
 
 // The magnitude v with its sign, as the nearest 32-bit value. The sign is
 // a product, as g++ made a choice between v and -v a branch on the sign
@@ -692,7 +701,7 @@ inline std::int32_t GeneralValue(const char* const line, std::size_t size)
     for (; IsDigit(*p); ++p)
         v = v * 10 + Digit(*p); // wraps harmlessly past ten digits: those saturate
     if (p - first > 10)
-        v = std::uint64_t{1} << 32;
+        v = kPastTheRange;
     return Saturate(v, neg);
 }
 
